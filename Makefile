@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps test-asan fuzz
+.PHONY: run test build deps test-asan fuzz deb
 
 deps:
 	@scripts/deps.sh
@@ -36,3 +36,8 @@ test-asan: deps
 # Every fuzz target of fuzz/ once over its seed corpus (fuzz/run.sh TARGET SECONDS fuzzes one).
 fuzz: deps
 	@JOBS=$(JOBS) fuzz/run.sh
+
+# The Debian package, built with dpkg-buildpackage in build-deb/ and checked: lintian, its files,
+# and the packaged program playing from an empty folder.
+deb: deps
+	@scripts/deb.sh

@@ -5,31 +5,11 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
 TAboutbox* Aboutbox = nullptr;
-
-namespace {
-
-// The program's picture: a six-dot braille cell on a notetaker's key, 32 x 32.
-QPixmap programpicture()
-{
-    QPixmap p(32, 32);
-    p.fill(Qt::darkBlue);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(Qt::yellow);
-    g.setPen(Qt::NoPen);
-    for (int col = 0; col < 2; ++col)
-        for (int row = 0; row < 3; ++row)
-            g.drawEllipse(QPointF(11 + col * 10, 7 + row * 9), 3, 3);
-    return p;
-}
-
-}  // namespace
 
 TAboutbox::TAboutbox(QWidget* parent) : QDialog(parent)
 {
@@ -45,7 +25,8 @@ TAboutbox::TAboutbox(QWidget* parent) : QDialog(parent)
     ProgramIcon->setObjectName("ProgramIcon");
     ProgramIcon->setGeometry(8, 8, 65, 57);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(programpicture());
+    // The program's icon, a six-dot braille cell, as the desktop shows it.
+    ProgramIcon->setPixmap(QPixmap(programicon));
 
     ProductName = new QLabel(Panel1);
     ProductName->setObjectName("ProductName");
@@ -75,7 +56,7 @@ void TAboutbox::FormCreate()
 {
     setWindowTitle(qtext(message(36)));
     ProductName->setText(qtext(message(1)));
-    Version->setText(qtext(message(37) + " 1.7"));
+    Version->setText(qtext(message(37) + " " VANDREL_VERSION));
     Comments->clear();
     OKButton->setText(qtext(message(7)));
 }

@@ -24,3 +24,6 @@ private:
 };
 
 extern TAboutbox* Aboutbox;
+
+// The program's icon as a Qt resource: the picture the desktop shows for it.
+inline const char* const programicon = ":/cz.vandrel.Vandrel.png";

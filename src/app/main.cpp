@@ -10,6 +10,7 @@
 #include "input/entrydialog.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/places.h"
 #include "platform/trace.h"
 #include "review/languagedialog.h"
 #include "review/screenreview.h"
@@ -21,6 +22,7 @@
 #include "speech/service.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -47,16 +49,21 @@ int main(int argc, char** argv)
 {
     std::string error;
     const auto opt = parseoptions(argc, argv, error);
+    if (opt && opt->help) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (opt && opt->version) {
+        std::puts("vandrel " VANDREL_VERSION);
+        return 0;
+    }
     std::vector<scriptaction> actions;
     if (opt && !opt->script.empty() && !readscript(opt->script, actions, error)) {
         std::fprintf(stderr, "vandrel: %s\n", error.c_str());
         return 2;
     }
     if (!opt) {
-        std::fprintf(stderr,
-                     "vandrel: %s\nusage: vandrel [--script FILE [--trace FILE] [--screen FILE] [--fast]\n"
-                     "               [--clock HH:MM:SS] [--speech none|espeak|speechd]] [--settings FILE]\n",
-                     error.c_str());
+        std::fprintf(stderr, "vandrel: %s\n%s", error.c_str(), usage);
         return 2;
     }
     const bool headless = !opt->script.empty();
@@ -65,6 +72,9 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("vandrel");
+    QApplication::setApplicationVersion(VANDREL_VERSION);
+    QGuiApplication::setDesktopFileName("cz.vandrel.Vandrel");
+    QApplication::setWindowIcon(QIcon(programicon));
     vclock::setfast(opt->fast);
     if (opt->clock)
         vclock::setfixedtime({*opt->clock / 3600, *opt->clock / 60 % 60, *opt->clock % 60});
@@ -77,6 +87,7 @@ int main(int argc, char** argv)
         }
     }
     const std::string executable = QCoreApplication::applicationFilePath().toStdString();
+    places::choose(executable);
     settingsfile = opt->settings.empty() ? defaultsettingsfile(executable) : opt->settings;
 
     // The product speaks through eSpeak NG and speech-dispatcher; headless runs choose.

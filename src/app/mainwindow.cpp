@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/profile.h"
 #include "platform/messages.h"
+#include "platform/places.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
 #include "program/vdrprog.h"
@@ -194,10 +195,10 @@ void TForm1::FormCreate(const std::string& executable)
         if (startupended)
             return;
 
-        brltablefile = "czech.ebt";
+        brltablefile = places::datafile("czech.ebt");
         loadbrltable();
         pendingprefix.clear();
-        keynamefile = message(24) + ".eky";
+        keynamefile = places::datafile(message(24) + ".eky");
         loadkeynames();
     } catch (const std::exception& e) {
         showerror(e.what());
@@ -212,12 +213,13 @@ TForm1::~TForm1()
 
 void TForm1::loadsounds()
 {
-    if (!std::filesystem::exists("sounds.dat")) {
+    const std::string bank = places::datafile("sounds.dat");
+    if (!std::filesystem::exists(bank)) {
         showmessage(message(42) + " sounds.dat");
         startupended = true;
         return;
     }
-    wavelist->load("sounds.dat");
+    wavelist->load(bank);
 }
 
 void TForm1::freesound()
@@ -258,8 +260,8 @@ void TForm1::StartsubmenuClick()
                 loadvoicesettings();
             }
         }
-        if (std::filesystem::exists("data.dta"))
-            datafile.open("data.dta");
+        if (const std::string data = places::statefile("data.dta"); std::filesystem::exists(data))
+            datafile.open(data);
         programstarted = true;
         vdrcommands::runinit();
         program();

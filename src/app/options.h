@@ -12,7 +12,12 @@ struct options {
     std::string speech = "none";  // --speech none|espeak|speechd
     bool fast = false;     // --fast
     std::optional<int> clock;  // --clock HH:MM:SS, as seconds since midnight
+    bool help = false;     // --help
+    bool version = false;  // --version
 };
+
+// What --help prints, and a bad command line after its error.
+extern const char* const usage;
 
 // Parses argv; on a bad command line returns nothing and sets error.
 std::optional<options> parseoptions(int argc, char** argv, std::string& error);

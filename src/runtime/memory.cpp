@@ -3,6 +3,7 @@
 #include "vdrcommands.h"
 
 #include "platform/errors.h"
+#include "platform/places.h"
 #include "platform/trace.h"
 
 #include <cerrno>
@@ -21,7 +22,7 @@ const char* const kepttext = ". The memory image is left as it is: this run will
 
 std::string ioerror(const char* what)
 {
-    return std::string(what) + " " + ramfile + ": " + std::strerror(errno);
+    return std::string(what) + " " + ramfile() + ": " + std::strerror(errno);
 }
 
 // Addresses wrap modulo 65536, the way a 16-bit address bus would take them, so no address can
@@ -36,12 +37,19 @@ std::size_t cell(double address)
 
 }  // namespace
 
+std::string ramfile()
+{
+    return places::statefile("ram.dat");
+}
+
 void loadram()
 {
     imagekept = false;
+    const std::string file = ramfile();
     struct stat st {};
-    if (stat(ramfile, &st) != 0) {
-        if (errno == ENOENT)
+    if (stat(file.c_str(), &st) != 0) {
+        // No image yet, or no state folder for one: the write at the ending says why.
+        if (errno == ENOENT || errno == ENOTDIR)
             return;
         imagekept = true;
         throw vdrerror(ioerror("Cannot read") + kepttext);
@@ -49,9 +57,9 @@ void loadram()
     // Opening a FIFO or a device would block or read what is no memory image.
     if (!S_ISREG(st.st_mode)) {
         imagekept = true;
-        throw vdrerror(std::string(ramfile) + " is not a regular file" + kepttext);
+        throw vdrerror(file + " is not a regular file" + kepttext);
     }
-    std::FILE* f = std::fopen(ramfile, "rb");
+    std::FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) {
         imagekept = true;
         throw vdrerror(ioerror("Cannot read") + kepttext);
@@ -72,7 +80,9 @@ void saveram()
     // What this run holds is not the user's memory: writing it would destroy the image.
     if (imagekept)
         return;
-    const std::string temp = std::string(ramfile) + ".tmp";
+    places::makestatefolder();
+    const std::string file = ramfile();
+    const std::string temp = file + ".tmp";
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f)
         throw vdrerror(ioerror("Cannot write"));
@@ -80,7 +90,7 @@ void saveram()
     ok = std::fflush(f) == 0 && ok;
     ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), ramfile) != 0) {
+    if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
         const int saved = errno;
         std::remove(temp.c_str());
         errno = saved;

@@ -7,8 +7,8 @@
 
 extern std::array<std::uint8_t, 65536> ram;
 
-// The memory image, opened by bare name in the current directory.
-inline const char* const ramfile = "ram.dat";
+// The memory image: ram.dat in a run folder, in the state folder when installed.
+std::string ramfile();
 
 // An image exists that loadram could not read (no permission, a read error, not a regular
 // file): the memory does not hold it, so saveram leaves it alone for the rest of the run.
@@ -19,6 +19,6 @@ extern bool imagekept;
 // that the image is kept, and sets imagekept.
 void loadram();
 // Writes all 65536 bytes through a temporary file and a rename, so a failed write never
-// destroys the previous image. Throws vdrerror naming the file when the write fails. Does
-// nothing while imagekept is set.
+// destroys the previous image; creates the state folder first when installed. Throws vdrerror
+// naming the file (or the folder) when the write fails. Does nothing while imagekept is set.
 void saveram();

@@ -1,5 +1,6 @@
 #include "settingsfile.h"
 
+#include "platform/places.h"
 #include "platform/profile.h"
 #include "text/resourcelocalizer.h"
 
@@ -11,8 +12,22 @@ std::string settingsfile;
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string xdgsettingsfile()
+{
+    const std::string file = places::configfile();
+    std::error_code ec;
+    fs::create_directories(fs::path(file).parent_path(), ec);
+    return file;
+}
+
+}  // namespace
+
 std::string defaultsettingsfile(const std::string& executable)
 {
+    if (!places::runfolder())
+        return xdgsettingsfile();
     fs::path beside = fs::path(executable).replace_extension(".ini");
     const fs::path folder = beside.parent_path().empty() ? fs::path(".") : beside.parent_path();
     // A folder or an unreadable file in the settings file's place could never hold a setting.
@@ -22,11 +37,7 @@ std::string defaultsettingsfile(const std::string& executable)
                         (kind == fs::file_type::regular && access(beside.c_str(), R_OK | W_OK) == 0);
     if (usable && access(folder.c_str(), W_OK) == 0)
         return beside.string();
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    fs::path config = xdg && *xdg ? fs::path(xdg) : fs::path(home ? home : ".") / ".config";
-    fs::create_directories(config / "vandrel", ec);
-    return (config / "vandrel" / "vandrel.ini").string();
+    return xdgsettingsfile();
 }
 
 void loadlanguage()

@@ -95,9 +95,11 @@ headlessrun runheadless(const std::string& script, const headlessoptions& option
     const QString folder = root.path() + "/run" + QString::number(++counter);
     QDir().mkpath(folder);
     const QDir run(VANDREL_RUN_DIR);
-    for (const QString& name : run.entryList(QDir::Files))
-        if (name != "vandrel" && name != "ram.dat" && !name.endsWith(".ini"))
-            QFile::copy(run.filePath(name), folder + "/" + name);
+    const bool runfolder = options.executable.empty();
+    if (runfolder)
+        for (const QString& name : run.entryList(QDir::Files))
+            if (name != "vandrel" && name != "ram.dat" && !name.endsWith(".ini"))
+                QFile::copy(run.filePath(name), folder + "/" + name);
     for (const auto& name : options.without)
         QFile::remove(folder + "/" + QString::fromStdString(name));
     for (const auto& name : options.folders)
@@ -108,13 +110,22 @@ headlessrun runheadless(const std::string& script, const headlessoptions& option
     }
     std::ofstream(folder.toStdString() + "/script.txt", std::ios::binary) << script;
 
-    QStringList args = {"--script", "script.txt", "--trace", "trace.jsonl", "--screen", "screen.txt",
-                        "--settings", "vandrel.ini"};
+    QStringList args = {"--script", "script.txt", "--trace", "trace.jsonl", "--screen", "screen.txt"};
+    if (runfolder)
+        args << "--settings" << "vandrel.ini";
     for (const auto& a : options.args)
         args << QString::fromStdString(a);
     QProcess p;
     p.setWorkingDirectory(folder);
-    p.start(run.filePath("vandrel"), args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : options.env) {
+        if (value.empty())
+            env.remove(QString::fromStdString(name));
+        else
+            env.insert(QString::fromStdString(name), QString::fromStdString(value));
+    }
+    p.setProcessEnvironment(env);
+    p.start(runfolder ? run.filePath("vandrel") : QString::fromStdString(options.executable), args);
     headlessrun result;
     result.folder = folder.toStdString();
     if (!p.waitForFinished(options.timeoutms)) {

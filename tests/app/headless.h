@@ -1,5 +1,5 @@
-// Runs the real vandrel executable headless on a script, in a fresh copy of its run folder, and
-// gives back its exit status, trace and screen.
+// Runs the real vandrel executable headless on a script, in a fresh copy of its run folder (or,
+// for another executable, a fresh empty folder), and gives back its exit status, trace and screen.
 #pragma once
 
 #include <map>
@@ -31,6 +31,10 @@ struct headlessoptions {
     // Files of the run folder to leave out (e.g. "sounds.dat"), and folders to make in it.
     std::vector<std::string> without, folders;
     int timeoutms = 120000;
+    // Another vandrel to run (an installed one), started in an empty folder (no data files, no
+    // --settings) with these variables set; an empty value removes the variable.
+    std::string executable;
+    std::map<std::string, std::string> env;
 };
 
 headlessrun runheadless(const std::string& script, const headlessoptions& options = {});

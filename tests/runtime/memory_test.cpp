@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "platform/places.h"
 #include "runtime/memory.h"
 #include "runtime/vdrcommands.h"
 
@@ -29,12 +30,14 @@ struct MemoryTest : ::testing::Test {
     }
     void TearDown() override
     {
+        places::reset();
+        unsetenv("XDG_STATE_HOME");
         fs::current_path(old);
         fs::remove_all(dir);
     }
     void writeimage(const std::string& bytes)
     {
-        std::ofstream(ramfile, std::ios::binary) << bytes;
+        std::ofstream(ramfile(), std::ios::binary) << bytes;
     }
 };
 
@@ -62,12 +65,12 @@ TEST_F(MemoryTest, ImageRoundTrip)
     poke(0, 7);
     poke(65535, 9);
     saveram();
-    EXPECT_EQ(fs::file_size(ramfile), 65536u);
+    EXPECT_EQ(fs::file_size(ramfile()), 65536u);
     ram.fill(0);
     loadram();
     EXPECT_EQ(peek(0), 7);
     EXPECT_EQ(peek(65535), 9);
-    EXPECT_FALSE(fs::exists(std::string(ramfile) + ".tmp"));
+    EXPECT_FALSE(fs::exists(ramfile() + ".tmp"));
 }
 
 TEST_F(MemoryTest, ImagesOfAnyLength)
@@ -87,7 +90,7 @@ TEST_F(MemoryTest, ImagesOfAnyLength)
     EXPECT_EQ(peek(65535), 1);
 
     ram.fill(3);
-    fs::remove(ramfile);
+    fs::remove(ramfile());
     loadram();
     EXPECT_EQ(peek(0), 3);
 }
@@ -96,7 +99,7 @@ TEST_F(MemoryTest, AFailedWriteKeepsThePreviousImage)
 {
     writeimage(std::string(65536, '\x02'));
     // A folder standing where the temporary file must go makes the write fail, even as root.
-    fs::create_directory(std::string(ramfile) + ".tmp");
+    fs::create_directory(ramfile() + ".tmp");
     poke(0, 9);
     try {
         saveram();
@@ -104,7 +107,7 @@ TEST_F(MemoryTest, AFailedWriteKeepsThePreviousImage)
     } catch (const vdrerror& e) {
         EXPECT_NE(std::string(e.what()).find("ram.dat"), std::string::npos) << e.what();
     }
-    std::ifstream in(ramfile, std::ios::binary);
+    std::ifstream in(ramfile(), std::ios::binary);
     EXPECT_EQ(in.get(), 2);
 }
 
@@ -112,15 +115,15 @@ TEST_F(MemoryTest, AnImageThatCannotBeReadIsReportedAndNeverOverwritten)
 {
     // Each stands where the image should be, and each must still be there after the ending.
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"a folder", [] { fs::create_directory(ramfile); }},
-        {"a FIFO", [] { ASSERT_EQ(mkfifo(ramfile, 0600), 0); }},
+        {"a folder", [] { fs::create_directory(ramfile()); }},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo(ramfile().c_str(), 0600), 0); }},
         // A regular file whose read fails, even as root.
-        {"a read error", [] { fs::create_symlink("/proc/self/mem", ramfile); }},
+        {"a read error", [] { fs::create_symlink("/proc/self/mem", ramfile()); }},
     };
     for (const auto& [what, make] : cases) {
-        fs::remove_all(ramfile);
+        fs::remove_all(ramfile());
         make();
-        const auto before = fs::symlink_status(ramfile).type();
+        const auto before = fs::symlink_status(ramfile()).type();
         try {
             loadram();
             ADD_FAILURE() << what << " was read";
@@ -129,16 +132,44 @@ TEST_F(MemoryTest, AnImageThatCannotBeReadIsReportedAndNeverOverwritten)
         }
         poke(0, 7);
         EXPECT_NO_THROW(saveram()) << what;
-        EXPECT_EQ(fs::symlink_status(ramfile).type(), before) << what;
-        EXPECT_FALSE(fs::exists(std::string(ramfile) + ".tmp")) << what;
+        EXPECT_EQ(fs::symlink_status(ramfile()).type(), before) << what;
+        EXPECT_FALSE(fs::exists(ramfile() + ".tmp")) << what;
     }
     // Readable again, the next start reads the image and its ending writes it.
-    fs::remove_all(ramfile);
+    fs::remove_all(ramfile());
     writeimage("\x05");
     loadram();
     poke(1, 6);
     saveram();
-    EXPECT_EQ(fs::file_size(ramfile), 65536u);
+    EXPECT_EQ(fs::file_size(ramfile()), 65536u);
+}
+
+// Installed (no sounds.dat here), the image lives in the state folder, made at the first write;
+// a state folder that cannot be made is named in the error, and the current folder stays empty.
+TEST_F(MemoryTest, InstalledTheImageLivesInTheStateFolder)
+{
+    setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
+    places::choose("/opt/vandrel/bin/vandrel");
+    EXPECT_EQ(ramfile(), (dir / "state" / "vandrel" / "ram.dat").string());
+    loadram();
+    poke(3, 4);
+    saveram();
+    EXPECT_EQ(fs::file_size(dir / "state" / "vandrel" / "ram.dat"), 65536u);
+    ram.fill(0);
+    loadram();
+    EXPECT_EQ(peek(3), 4);
+
+    std::ofstream(dir / "blocker") << "a file where a folder should be";
+    setenv("XDG_STATE_HOME", (dir / "blocker").c_str(), 1);
+    places::choose("/opt/vandrel/bin/vandrel");
+    try {
+        saveram();
+        ADD_FAILURE() << "the write succeeded";
+    } catch (const vdrerror& e) {
+        EXPECT_NE(std::string(e.what()).find((dir / "blocker" / "vandrel").string()), std::string::npos) << e.what();
+    }
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_TRUE(entry.path().filename() == "state" || entry.path().filename() == "blocker") << entry.path();
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#include "places.h"
+
+#include "errors.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool installed = false;
+std::string datafolder;
+std::string statedir;
+
+std::string home()
+{
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return h;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
+        return pw->pw_dir;
+    return "/";
+}
+
+// An XDG base folder: the variable when it holds an absolute path (relative ones are to be
+// ignored), else the default below the home folder.
+fs::path xdgfolder(const char* variable, const char* fallback)
+{
+    const char* v = std::getenv(variable);
+    if (v && *v == '/')
+        return v;
+    return fs::path(home()) / fallback;
+}
+
+}  // namespace
+
+namespace places {
+
+void choose(const std::string& executable)
+{
+    std::error_code ec;
+    installed = !fs::exists("sounds.dat", ec);
+    if (!installed) {
+        reset();
+        return;
+    }
+    datafolder = (fs::path(executable).parent_path().parent_path() / "share" / "vandrel").string();
+    statedir = (xdgfolder("XDG_STATE_HOME", ".local/state") / "vandrel").string();
+}
+
+void reset()
+{
+    installed = false;
+    datafolder.clear();
+    statedir.clear();
+}
+
+bool runfolder()
+{
+    return !installed;
+}
+
+std::string datafile(const std::string& name)
+{
+    return installed ? (fs::path(datafolder) / name).string() : name;
+}
+
+std::string statefile(const std::string& name)
+{
+    return installed ? (fs::path(statedir) / name).string() : name;
+}
+
+const std::string& statefolder()
+{
+    return statedir;
+}
+
+void makestatefolder()
+{
+    if (!installed)
+        return;
+    std::error_code ec;
+    fs::create_directories(statedir, ec);
+    if (ec)
+        throw vdrerror("Cannot create the folder " + statedir + ": " + ec.message());
+    if (access(statedir.c_str(), W_OK) != 0)
+        throw vdrerror("Cannot write to the folder " + statedir + ": " + std::strerror(errno));
+}
+
+std::string configfile()
+{
+    return (xdgfolder("XDG_CONFIG_HOME", ".config") / "vandrel" / "vandrel.ini").string();
+}
+
+}  // namespace places
