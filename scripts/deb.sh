@@ -19,8 +19,8 @@ echo "== $deb"
 dpkg-deb -I "$deb" | sed -n '/Depends/,/Description/p' | grep -v Description
 dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$'
 echo "== lintian"
-lintian --no-tag-display-limit "$deb" || true
-if lintian "$deb" | grep -q '^E:'; then
+lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges' | tee "$out/lintian.txt"
+if grep -q '^E:' "$out/lintian.txt"; then
     echo "lintian reports errors"
     exit 1
 fi

@@ -238,6 +238,8 @@ TEST(AboutBox, TextsOfTheLanguageInForceAtCreation)
         EXPECT_EQ(about.Version->text(), QString::fromUtf8(version));
         EXPECT_EQ(about.size(), QSize(298, 213));
         EXPECT_TRUE(about.OKButton->isDefault());
+        // The icon that the desktop shows for the program.
+        EXPECT_EQ(about.ProgramIcon->pixmap().size(), QSize(32, 32));
     }
 }
 
