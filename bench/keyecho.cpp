@@ -27,6 +27,12 @@
 #include <filesystem>
 #include <vector>
 
+using braille::braillekeys;
+using keytables::brltablefile;
+using keytables::keynamefile;
+using speech::voiceallowed;
+using speech::voiceready;
+
 namespace {
 
 struct stampsink : ITTSNotifySink {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using userinput::pendinginput;
+
 namespace {
 
 struct onceentry : inputdialoghost {

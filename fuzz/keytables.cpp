@@ -14,6 +14,14 @@
 #include <optional>
 #include <vector>
 
+using keytables::brlcharcount;
+using keytables::brlchars;
+using keytables::brlprefixcount;
+using keytables::brlprefixes;
+using keytables::brltablefile;
+using keytables::echokeys;
+using keytables::keynamefile;
+
 namespace {
 
 // Lines end at LF or CR LF; a last line without an end counts when it is not empty.

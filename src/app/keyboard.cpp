@@ -17,6 +17,13 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+using braille::braillekeys;
+using braille::chord;
+using mainwindow::programstarted;
+using sound::noteplaying;
+using userinput::keybuffer;
+using userinput::lastkeychar;
+
 namespace {
 
 void signal(double first, double second)

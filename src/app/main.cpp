@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <fstream>
 
+using settings::settingsfile;
+
 namespace {
 
 // The headless exit status of a program that stopped itself with a message.

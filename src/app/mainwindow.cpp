@@ -43,7 +43,36 @@
 #include <filesystem>
 #include <fstream>
 
+using braille::braillekeys;
+using braille::pendingprefix;
+using catalogue::languagebase;
+using keytables::brltablefile;
+using keytables::keynamefile;
+using memory::ram;
+using screen::scrcursor;
+using settings::settingsfile;
+using sound::noteplaying;
+using sound::notetimer;
+using sound::sndvolume;
+using sound::vandrelsounds;
+using speech::capitalnote;
+using speech::usesapi5;
+using speech::voiceallowed;
+using speech::voiceready;
+
+namespace mainwindow {
+
 bool programstarted = false;
+
+void reset()
+{
+    programstarted = false;
+}
+
+}  // namespace mainwindow
+
+using mainwindow::programstarted;
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -190,7 +219,7 @@ void TForm1::FormCreate(const std::string& executable)
         if (audiodest)
             audiodest->setoutput(dxsound.get());
         wavelist = std::make_unique<TDXWaveList>(*dxsound);
-        ::wavelist = wavelist.get();
+        sound::wavelist = wavelist.get();
         loadsounds();
         if (startupended)
             return;
@@ -225,7 +254,7 @@ void TForm1::loadsounds()
 void TForm1::freesound()
 {
     // The runtime checks the bank before every use, so nothing sounds once it is gone.
-    ::wavelist = nullptr;
+    sound::wavelist = nullptr;
     if (audiodest)
         audiodest->setoutput(nullptr);
     wavelist.reset();

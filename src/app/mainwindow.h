@@ -21,7 +21,14 @@ class TDXWaveList;
 // " - " and the program's title.
 std::string windowcaption(const std::string& executable, const std::string& title);
 
+namespace mainwindow {
+
+// A run has been started since start-up: the arrow keys may open the virtual screen.
 extern bool programstarted;
+// Back to the start: no run started.
+void reset();
+
+}  // namespace mainwindow
 
 class TForm1;
 extern TForm1* Form1;

@@ -19,6 +19,12 @@
 
 #include <filesystem>
 
+using braille::braillekeys;
+using settings::settingsfile;
+using sound::sndvolume;
+using sound::vandrelsounds;
+using speech::voiceallowed;
+
 namespace fs = std::filesystem;
 
 void loadsettings(bool& usesapi5checked, bool& braillechecked)

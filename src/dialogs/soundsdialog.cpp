@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+using sound::sndvolume;
+
 TForm5* Form5 = nullptr;
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent)

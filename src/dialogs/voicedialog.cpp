@@ -24,8 +24,24 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using settings::settingsfile;
+using speech::voiceallowed;
+using speech::wordseparators;
+
 TForm4* Form4 = nullptr;
+
+namespace voicedialog {
+
 bool voicedlgopen = false;
+
+void reset()
+{
+    voicedlgopen = false;
+}
+
+}  // namespace voicedialog
+
+using voicedialog::voicedlgopen;
 
 namespace {
 
@@ -109,8 +125,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
 
 TForm4::~TForm4()
 {
-    if (::voice5 == voice5.get())
-        ::voice5 = nullptr;
+    if (speech::voice5 == voice5.get())
+        speech::voice5 = nullptr;
     if (Form4 == this)
         Form4 = nullptr;
 }
@@ -123,7 +139,7 @@ void TForm4::FormCreate()
         voice5 = sapi5::create();
         if (!voice5)
             throw vdrerror("There is no SAPI 5 voice on this machine");
-        ::voice5 = voice5.get();
+        speech::voice5 = voice5.get();
         voice5->OnStartStream = [] { voice5StartStream(); };
         voice5->OnEndStream = [] { voice5EndStream(); };
         voice5->setEventInterests(SVEAllEvents);

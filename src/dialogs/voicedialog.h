@@ -13,8 +13,14 @@ class QPushButton;
 class QSlider;
 class TSpVoice;
 
+namespace voicedialog {
+
 // Set once the dialog has announced itself since it was last opened.
 extern bool voicedlgopen;
+// Back to the start: not announced.
+void reset();
+
+}  // namespace voicedialog
 
 class TForm4 : public QDialog {
     Q_OBJECT

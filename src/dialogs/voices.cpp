@@ -16,6 +16,8 @@
 #include <climits>
 #include <cmath>
 
+using speech::voiceready;
+
 namespace {
 
 int sliderint(std::uint64_t v)

@@ -4,9 +4,28 @@
 
 #include "platform/keys.h"
 
+using keytables::brlcharcount;
+using keytables::brlchars;
+using keytables::brlprefixcount;
+using keytables::brlprefixes;
+
+namespace braille {
+
 bool braillekeys = false;
 std::string chord;
 std::string pendingprefix;
+
+void reset()
+{
+    braillekeys = false;
+    chord.clear();
+    pendingprefix.clear();
+}
+
+}  // namespace braille
+
+using braille::chord;
+using braille::pendingprefix;
 
 namespace {
 // The virtual keys of dots 1 to 6: F D S J K L.

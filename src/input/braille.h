@@ -4,12 +4,19 @@
 
 #include <string>
 
+namespace braille {
+
 // Braille mode is on; mirrors the check mark of the menu item.
 extern bool braillekeys;
 // The dot string of the chord being typed ("12" for dots 1 and 2), " " for the space cell.
 extern std::string chord;
 // The prefix cell waiting for its character, such as "#cap"; empty when none.
 extern std::string pendingprefix;
+
+// Back to the start: braille mode off, no chord, no prefix waiting.
+void reset();
+
+}  // namespace braille
 
 // Samples the dot keys that are down (as of the key event being handled) into chord.
 void samplechord();

@@ -18,11 +18,33 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using braille::braillekeys;
+using braille::chord;
+using braille::pendingprefix;
+
 TForm2* Form2 = nullptr;
+
+namespace entrydialog {
+
 std::string dlgpending;
 std::string dlgprefix;
 bool dlgannounce = false;
 bool dlgedge = false;
+
+void reset()
+{
+    dlgpending.clear();
+    dlgprefix.clear();
+    dlgannounce = false;
+    dlgedge = false;
+}
+
+}  // namespace entrydialog
+
+using entrydialog::dlgannounce;
+using entrydialog::dlgedge;
+using entrydialog::dlgpending;
+using entrydialog::dlgprefix;
 
 // The edit box: its key presses go through the dialog's handlers around its own handling.
 class echoedit : public QLineEdit {

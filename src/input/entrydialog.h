@@ -14,6 +14,8 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
+namespace entrydialog {
+
 // The text that the chord being typed in the dialog gives, and the prefix state saved after the
 // dialog's last completed chord (kept from one showing of the dialog to the next).
 extern std::string dlgpending;
@@ -23,6 +25,11 @@ extern std::string dlgprefix;
 extern bool dlgannounce;
 // The caret was already at an edge of the entry at the previous movement key.
 extern bool dlgedge;
+
+// Back to the start: no chord text or prefix, no announcement due, no edge reached.
+void reset();
+
+}  // namespace entrydialog
 
 // What a key types, from its event's text; the key code 191 types nothing here, whatever the
 // keyboard layout puts on it.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using speech::wordseparators;
+
 std::string wordat(const std::string& text, std::size_t pos)
 {
     std::string word;

@@ -16,8 +16,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using speech::voiceready;
+using userinput::keybuffer;
+
 TForm6* Form6 = nullptr;
+
+namespace screenreview {
+
 bool scredge = false;
+
+void reset()
+{
+    scredge = false;
+}
+
+}  // namespace screenreview
+
+using screenreview::scredge;
 
 namespace {
 

@@ -11,9 +11,15 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace screenreview {
+
 // The caret was already at an edge of the text at the previous movement key: the next push
 // against an edge clicks. Shared by the vertical and horizontal keys, kept between openings.
 extern bool scredge;
+// Back to the start: no edge reached.
+void reset();
+
+}  // namespace screenreview
 
 class TForm6 : public QDialog {
     Q_OBJECT

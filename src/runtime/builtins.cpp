@@ -16,6 +16,13 @@
 #include <cmath>
 #include <cstdio>
 
+using screen::scrcursor;
+using sound::lastduration;
+using sound::lastoctave;
+using speech::usesapi5;
+using speech::voiceready;
+using userinput::pendinginput;
+
 namespace vdrcommands {
 namespace {
 

@@ -7,9 +7,23 @@
 #include "platform/trace.h"
 #include "text/resourcelocalizer.h"
 
+namespace userinput {
+
 std::string pendinginput;
 std::string keybuffer;
 std::string lastkeychar;
+
+void reset()
+{
+    pendinginput.clear();
+    keybuffer.clear();
+    lastkeychar.clear();
+}
+
+}  // namespace userinput
+
+using userinput::keybuffer;
+using userinput::pendinginput;
 
 namespace {
 inputdialoghost* dialog = nullptr;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+namespace userinput {
+
 // What is left of the last accepted entry, not yet handed to an input call.
 extern std::string pendinginput;
 // The key waiting for inkey; every key event replaces it, there is no queue.
@@ -11,6 +13,11 @@ extern std::string keybuffer;
 // The character of the main window's last key press (in braille mode the chord's text), handed
 // to keybuffer when the key is released.
 extern std::string lastkeychar;
+
+// Empties all three; the dialog and the callback set below stay.
+void reset();
+
+}  // namespace userinput
 
 // The data-entry dialog as the runtime sees it.
 class inputdialoghost {

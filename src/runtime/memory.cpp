@@ -13,8 +13,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace memory {
+
 std::array<std::uint8_t, 65536> ram{};
 bool imagekept = false;
+
+void reset()
+{
+    ram.fill(0);
+    imagekept = false;
+}
+
+}  // namespace memory
+
+using memory::imagekept;
+using memory::ram;
 
 namespace {
 

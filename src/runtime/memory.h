@@ -5,14 +5,21 @@
 #include <cstdint>
 #include <string>
 
-extern std::array<std::uint8_t, 65536> ram;
+namespace memory {
 
-// The memory image: ram.dat in a run folder, in the state folder when installed.
-std::string ramfile();
+extern std::array<std::uint8_t, 65536> ram;
 
 // An image exists that loadram could not read (no permission, a read error, not a regular
 // file): the memory does not hold it, so saveram leaves it alone for the rest of the run.
 extern bool imagekept;
+
+// Back to the start: every cell 0, no image kept.
+void reset();
+
+}  // namespace memory
+
+// The memory image: ram.dat in a run folder, in the state folder when installed.
+std::string ramfile();
 
 // Loads as many bytes as the image holds, at most 65536, from address 0; a missing image leaves
 // the memory as it is. An image that exists but cannot be read throws vdrerror, whose text says

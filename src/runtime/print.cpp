@@ -5,6 +5,9 @@
 #include "speech/service.h"
 
 namespace vdrcommands {
+
+using screen::printmode;
+
 namespace {
 bool pausechar(char ch)
 {

@@ -1,8 +1,10 @@
 #include "screen.h"
 
-tscrcursor scrcursor;
-
 namespace screen {
+
+tscrcursor scrcursor;
+std::uint8_t printmode = 0;
+
 namespace {
 std::vector<std::string> screenlines(rows);
 std::function<void()> listener;
@@ -14,6 +16,13 @@ void clear()
 {
     screenlines.assign(rows, std::string());
     changed();
+}
+
+void reset()
+{
+    scrcursor = tscrcursor();
+    printmode = 0;
+    clear();
 }
 
 void onchange(std::function<void()> f) { listener = std::move(f); }
@@ -28,7 +37,8 @@ void changed()
 
 namespace vdrcommands {
 
-std::uint8_t printmode = 0;
+using screen::printmode;
+using screen::scrcursor;
 
 namespace {
 

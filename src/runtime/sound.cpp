@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+namespace sound {
+
 bool vandrelsounds = true;
 int sndvolume = 0;
 std::uint8_t lastoctave = 1;
@@ -21,6 +23,27 @@ int lastduration = 1;
 bool noteplaying = false;
 TDXWaveList* wavelist = nullptr;
 QTimer* notetimer = nullptr;
+
+void reset()
+{
+    vandrelsounds = true;
+    sndvolume = 0;
+    lastoctave = 1;
+    lastduration = 1;
+    noteplaying = false;
+    wavelist = nullptr;
+    notetimer = nullptr;
+}
+
+}  // namespace sound
+
+using sound::lastduration;
+using sound::lastoctave;
+using sound::noteplaying;
+using sound::notetimer;
+using sound::sndvolume;
+using sound::vandrelsounds;
+using sound::wavelist;
 
 namespace {
 

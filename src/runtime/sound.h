@@ -6,6 +6,8 @@
 class QTimer;
 class TDXWaveList;
 
+namespace sound {
+
 // When false, beep, click and play do nothing at all.
 extern bool vandrelsounds;
 // Attenuation of every wave in hundredths of a decibel, -10000 (silent) to 0 (full).
@@ -19,6 +21,12 @@ extern bool noteplaying;
 // null once the window has released it: nothing sounds after that.
 extern TDXWaveList* wavelist;
 extern QTimer* notetimer;
+
+// Back to the start: sounds on at full volume, octave and duration 1, no note playing, and no
+// wave list or timer lent.
+void reset();
+
+}  // namespace sound
 
 // Ends a note being played at once (a key went down in the main window).
 void endnote();

@@ -1,7 +1,17 @@
 #include "stack.h"
 
+namespace gosubstack {
+
 stacknode* retstack = nullptr;
 std::int32_t retid = 0;
+
+void reset()
+{
+    stackclear(retstack);
+    retid = 0;
+}
+
+}  // namespace gosubstack
 
 void stackclear(stacknode*& head)
 {

@@ -8,9 +8,16 @@ struct stacknode {
     stacknode* next;
 };
 
+namespace gosubstack {
+
 // The running program's pending returns (newest first) and the id the last RETURN took.
 extern stacknode* retstack;
 extern std::int32_t retid;
+
+// Drops every pending return and sets retid to 0.
+void reset();
+
+}  // namespace gosubstack
 
 // Drops every pending node and sets the head to null.
 void stackclear(stacknode*& head);

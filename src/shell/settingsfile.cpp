@@ -8,7 +8,20 @@
 #include <filesystem>
 #include <unistd.h>
 
+using catalogue::languagebase;
+
+namespace settings {
+
 std::string settingsfile;
+
+void reset()
+{
+    settingsfile.clear();
+}
+
+}  // namespace settings
+
+using settings::settingsfile;
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,14 @@
 
 #include <string>
 
+namespace settings {
+
 // The settings file in use (set once at start-up).
 extern std::string settingsfile;
+// Back to the start: no settings file named.
+void reset();
+
+}  // namespace settings
 
 // In a run folder, the executable's path with its extension replaced by ".ini"; when the
 // executable's folder cannot be written, or a folder or an unreadable file stands in that place,

@@ -13,6 +13,10 @@
 #include <chrono>
 #include <cstdio>
 
+using keytables::echokeys;
+
+namespace speech {
+
 bool usesapi5 = false;
 bool voiceallowed = false;
 bool voiceready = false;
@@ -21,6 +25,28 @@ bool sapi5speaking = false;
 std::set<char> wordseparators;
 TSpVoice* voice5 = nullptr;
 std::function<void()> capitalnote;
+
+void reset()
+{
+    usesapi5 = false;
+    voiceallowed = false;
+    voiceready = false;
+    sapi4speaking = false;
+    sapi5speaking = false;
+    wordseparators.clear();
+    voice5 = nullptr;
+    capitalnote = nullptr;
+}
+
+}  // namespace speech
+
+using speech::capitalnote;
+using speech::sapi4speaking;
+using speech::sapi5speaking;
+using speech::usesapi5;
+using speech::voice5;
+using speech::voiceallowed;
+using speech::voiceready;
 
 std::shared_ptr<ITTSEnum> ttsenum;
 std::shared_ptr<IAudioMultiMediaDevice> audiodest;

@@ -11,6 +11,8 @@
 
 class TSpVoice;
 
+namespace speech {
+
 extern bool usesapi5;
 extern bool voiceallowed;
 extern bool voiceready;
@@ -27,6 +29,11 @@ extern std::function<void()> capitalnote;
 
 // The SAPI 5 voice the voice dialog carries; null until that dialog exists.
 extern TSpVoice* voice5;
+
+// Back to the start: every flag false, no word separators, no capital note and no SAPI 5 voice.
+void reset();
+
+}  // namespace speech
 
 // Speaks text and returns when it has been spoken, handling window messages meanwhile.
 void speakwait(const std::string& text);

@@ -10,6 +10,8 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 
+namespace keytables {
+
 std::string brltablefile;
 std::array<brlpreftype, brlprefixslots + 1> brlprefixes;
 unsigned char brlprefixcount = 0;
@@ -18,6 +20,27 @@ unsigned char brlcharcount = 0;
 
 std::string keynamefile;
 std::array<echokeytype, 256> echokeys;
+
+void reset()
+{
+    brltablefile.clear();
+    brlprefixes = {};
+    brlprefixcount = 0;
+    brlchars = {};
+    brlcharcount = 0;
+    keynamefile.clear();
+    echokeys = {};
+}
+
+}  // namespace keytables
+
+using keytables::brlcharcount;
+using keytables::brlchars;
+using keytables::brlprefixcount;
+using keytables::brlprefixes;
+using keytables::brltablefile;
+using keytables::echokeys;
+using keytables::keynamefile;
 
 namespace {
 

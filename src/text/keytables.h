@@ -38,6 +38,8 @@ struct echokeytype {
 constexpr int brlprefixslots = 10;
 constexpr int brlcharslots = 255;
 
+namespace keytables {
+
 extern std::string brltablefile;
 // Slots 1 to brlprefixcount are in use; slot 0 is never filled.
 extern std::array<brlpreftype, brlprefixslots + 1> brlprefixes;
@@ -48,6 +50,11 @@ extern unsigned char brlcharcount;
 
 extern std::string keynamefile;
 extern std::array<echokeytype, 256> echokeys;
+
+// Back to the start: no file names, every table empty.
+void reset();
+
+}  // namespace keytables
 
 // Each load starts from empty tables. Both raise vdrerror "File not found: NAME" for a missing file. loadkeynames raises
 // "'TEXT' is not a valid integer value" for a bad code and keeps the lines before it.

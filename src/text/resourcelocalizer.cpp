@@ -6,7 +6,16 @@
 #include <cstdint>
 #include <stdexcept>
 
+namespace catalogue {
+
 int languagebase = 0;
+
+void reset()
+{
+    languagebase = 0;
+}
+
+}  // namespace catalogue
 
 namespace {
 
@@ -60,5 +69,5 @@ void TResourceLocalizer::ListLanguages(std::vector<langitem>& list)
 
 std::string message(int n)
 {
-    return TResourceLocalizer::LoadMessage(languagebase, n);
+    return TResourceLocalizer::LoadMessage(catalogue::languagebase, n);
 }

@@ -23,13 +23,15 @@ public:
     static void ListLanguages(std::vector<langitem>& list);
 };
 
-// The base of the language in use; 0 until the settings have been read.
-extern int languagebase;
-
 // Message n of the language in use.
 std::string message(int n);
 
 namespace catalogue {
+
+// The base of the language in use; 0 until the settings have been read.
+extern int languagebase;
+// Back to the start: languagebase 0.
+void reset();
 
 inline constexpr int languagecount = 3;
 inline constexpr int messagecount = 47;

@@ -31,6 +31,15 @@
 #include <fstream>
 #include <unistd.h>
 
+using catalogue::languagebase;
+using keytables::brlcharcount;
+using keytables::echokeys;
+using keytables::keynamefile;
+using mainwindow::programstarted;
+using memory::ram;
+using screen::scrcursor;
+using settings::settingsfile;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -117,7 +126,7 @@ TEST_F(MainWindowTest, AFailedStartUpStepIsReportedAndSkipsTheRest)
 {
     const std::string tracepath = (dir / "trace.jsonl").string();
     trace::open(tracepath);
-    echokeys = {};
+    keytables::reset();
     fs::copy_file(fs::path(VANDREL_RUN_DIR) / "czech.eky", dir / "czech.eky");
     TForm1 f("/x/vandrel");
     trace::close();

@@ -29,6 +29,14 @@
 #include <fstream>
 #include <unistd.h>
 
+using braille::braillekeys;
+using keytables::brltablefile;
+using mainwindow::programstarted;
+using memory::ram;
+using settings::settingsfile;
+using sound::noteplaying;
+using userinput::keybuffer;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -60,9 +68,8 @@ struct KeyboardTest : ::testing::Test {
         brltablefile = "czech.ebt";
         loadbrltable();
         keys::clear();
-        keybuffer.clear();
-        pendingprefix.clear();
-        braillekeys = false;
+        userinput::reset();
+        braille::reset();
     }
     void TearDown() override
     {
@@ -238,7 +245,7 @@ TEST_F(KeyboardTest, BrailleInTheDataEntryDialog)
 {
     TForm2 dialog;
     braillekeys = true;
-    dlgprefix.clear();
+    entrydialog::reset();
     dialog.inputedit->setText("xy");
     dialog.inputedit->setCursorPosition(2);
     cell("6", dialog.inputedit);

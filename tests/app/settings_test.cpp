@@ -13,6 +13,13 @@
 #include <sstream>
 #include <unistd.h>
 
+using braille::braillekeys;
+using catalogue::languagebase;
+using settings::settingsfile;
+using sound::sndvolume;
+using sound::vandrelsounds;
+using speech::voiceallowed;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,10 +31,9 @@ struct SettingsTest : ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir);
         settingsfile = (dir / "game.ini").string();
-        voiceallowed = false;
-        vandrelsounds = true;
-        sndvolume = 0;
-        braillekeys = false;
+        speech::reset();
+        sound::reset();
+        braille::reset();
     }
     void TearDown() override { fs::remove_all(dir); }
     void write(const std::string& text) { std::ofstream(settingsfile) << text; }

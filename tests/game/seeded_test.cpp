@@ -49,10 +49,9 @@ protected:
     void SetUp() override
     {
         vclock::setfast(true);
-        vandrelsounds = false;
+        sound::vandrelsounds = false;
         setinputdialog(&dialog);
-        screen::clear();
-        scrcursor.setrow(0);
+        screen::reset();
         vdrcommands::runinit();
         trace::open(path);
     }

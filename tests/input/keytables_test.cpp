@@ -13,6 +13,14 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 
+using keytables::brlcharcount;
+using keytables::brlchars;
+using keytables::brlprefixcount;
+using keytables::brlprefixes;
+using keytables::brltablefile;
+using keytables::echokeys;
+using keytables::keynamefile;
+
 namespace fs = std::filesystem;
 
 // Comparison and printing of the records, for whole-table expectations.
@@ -48,11 +56,9 @@ protected:
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
         fs::current_path(dir);
+        keytables::reset();
         brltablefile = "table.ebt";
         keynamefile = "names.eky";
-        brlprefixcount = 0;
-        brlcharcount = 0;
-        echokeys = {};
     }
     void TearDown() override
     {
@@ -320,7 +326,7 @@ TEST_F(KeyTables, ShippedKeyNameFilesNameEveryPrintableCharacterOnce)
             lines += !line.empty();
         ASSERT_LE(lines, 256) << "slots would be overwritten";
 
-        echokeys = {};
+        keytables::reset();
         keynamefile = file;
         loadkeynames();
         std::map<int, int> seen;

@@ -26,9 +26,7 @@ class scheme : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        screen::clear();
-        scrcursor.setrow(0);
-        scrcursor.setcolumn(0);
+        screen::reset();
         vdrcommands::runinit();
     }
 
@@ -36,7 +34,7 @@ protected:
     static std::vector<std::string> printed()
     {
         std::vector<std::string> out;
-        for (int r = 0; r < scrcursor.getrow(); ++r) {
+        for (int r = 0; r < screen::scrcursor.getrow(); ++r) {
             std::string line = screen::lines()[r];
             line.erase(line.find_last_not_of(' ') + 1);
             out.push_back(line);
@@ -89,20 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(scheme, ReturnLeavesTheStackAsItFoundIt)
 {
     gosub();
-    EXPECT_EQ(retstack, nullptr);
-    EXPECT_EQ(retid, 100050);  // the last RETURN took the id of the GOSUB in line 50
+    EXPECT_EQ(gosubstack::retstack, nullptr);
+    EXPECT_EQ(gosubstack::retid, 100050);  // the last RETURN took the id of the GOSUB in line 50
 }
 
 TEST_F(scheme, NextRunStartsWithAnEmptyStack)
 {
     vdrcommands::poke(1000, 0);
     restart();
-    ASSERT_NE(retstack, nullptr);  // ended by END inside a subroutine
+    ASSERT_NE(gosubstack::retstack, nullptr);  // ended by END inside a subroutine
     EXPECT_EQ(vdrcommands::peek(1000), 1);
 
     restart();
     EXPECT_EQ(printed(), std::vector<std::string>{});
-    EXPECT_EQ(retstack, nullptr);
+    EXPECT_EQ(gosubstack::retstack, nullptr);
     EXPECT_EQ(vdrcommands::peek(1000), 0);
 }
 

@@ -17,6 +17,9 @@
 
 #include <chrono>
 
+using keytables::echokeys;
+using userinput::keybuffer;
+
 namespace {
 
 using lines = std::vector<std::string>;

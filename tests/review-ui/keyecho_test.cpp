@@ -16,6 +16,10 @@
 
 #include <fstream>
 
+using braille::braillekeys;
+using memory::ram;
+using speech::voiceready;
+
 namespace {
 
 using lines = std::vector<std::string>;

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 
+using settings::settingsfile;
+
 namespace {
 
 using lines = std::vector<std::string>;

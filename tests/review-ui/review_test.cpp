@@ -14,6 +14,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+using memory::ram;
+using speech::voiceready;
+using userinput::keybuffer;
+
 namespace {
 
 using lines = std::vector<std::string>;

@@ -28,6 +28,8 @@
 #include <fstream>
 #include <unistd.h>
 
+using settings::settingsfile;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -101,11 +103,11 @@ void Windows::start()
     waituntil([] { return QApplication::focusWidget() != nullptr; });
 
     keys::clear();
-    keybuffer.clear();
-    braillekeys = false;
-    dlgedge = false;
-    scredge = false;
-    ram[50730] = 0;
+    userinput::reset();
+    braille::reset();
+    entrydialog::reset();
+    screenreview::reset();
+    memory::reset();
     heard();
 }
 

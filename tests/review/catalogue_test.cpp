@@ -88,13 +88,13 @@ TEST(Catalogue, LooksUpByIdentifier)
 
 TEST(Catalogue, MessageUsesTheLanguageInUse)
 {
-    EXPECT_EQ(languagebase, 0);
+    EXPECT_EQ(catalogue::languagebase, 0);
     EXPECT_EQ(message(25), "");
-    languagebase = 2000;
+    catalogue::languagebase = 2000;
     EXPECT_EQ(message(25), "ready");
-    languagebase = 1000;
+    catalogue::languagebase = 1000;
     EXPECT_EQ(message(29), "pr\xE1zdn\xFD \xF8\xE1""dek");
-    languagebase = 0;
+    catalogue::reset();
 }
 
 TEST(Catalogue, ListsTheThreeLanguages)

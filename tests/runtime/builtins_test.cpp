@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+using screen::scrcursor;
+using sound::lastduration;
+using sound::lastoctave;
+using userinput::pendinginput;
+
 using namespace vdrcommands;
 
 TEST(Val, DecimalAndHexadecimalForms)

@@ -36,12 +36,10 @@ struct InputTest : ::testing::Test {
     void SetUp() override
     {
         vclock::setfast(true);
-        languagebase = 1000;
+        catalogue::languagebase = 1000;
         setinputdialog(&dialog);
-        pendinginput.clear();
-        screen::clear();
-        scrcursor.setcolumn(0);
-        scrcursor.setrow(0);
+        userinput::reset();
+        screen::reset();
     }
     void TearDown() override { setinputdialog(nullptr); }
 };
@@ -70,7 +68,7 @@ TEST_F(InputTest, EntriesSplitAtCommasAndQuotes)
             EXPECT_EQ(dest, c.values[i]) << c.entry << " value " << i;
         }
         EXPECT_EQ(dialog.showings, 1) << c.entry;
-        EXPECT_EQ(pendinginput, "") << c.entry;
+        EXPECT_EQ(userinput::pendinginput, "") << c.entry;
     }
 }
 
@@ -81,7 +79,7 @@ TEST_F(InputTest, NoDataLeavesTheDestination)
     for (int i = 0; i < 3; ++i) {
         input(dest, 0);
         EXPECT_EQ(dest, "before");
-        EXPECT_EQ(pendinginput, "");
+        EXPECT_EQ(userinput::pendinginput, "");
     }
 }
 
@@ -107,7 +105,7 @@ TEST_F(InputTest, OnlyPromptingModesPrintThePrompt)
 
 TEST_F(InputTest, InkeyTakesTheLastKeyOnce)
 {
-    keybuffer = "b";
+    userinput::keybuffer = "b";
     std::string dest;
     inkey(dest);
     EXPECT_EQ(dest, "b");

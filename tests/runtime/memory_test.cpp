@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using memory::ram;
+
 namespace fs = std::filesystem;
 using namespace vdrcommands;
 
@@ -26,7 +28,7 @@ struct MemoryTest : ::testing::Test {
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::current_path(dir);
-        ram.fill(0);
+        memory::reset();
     }
     void TearDown() override
     {

@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
+using screen::scrcursor;
+
 namespace {
 
 struct ScreenTest : ::testing::Test {
     void SetUp() override
     {
         vclock::setfast(true);
-        screen::clear();
-        scrcursor.setcolumn(0);
-        scrcursor.setrow(0);
+        screen::reset();
     }
     void at(int c, int r)
     {

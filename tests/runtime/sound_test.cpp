@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+using sound::lastduration;
+using sound::lastoctave;
+using sound::noteplaying;
+using sound::vandrelsounds;
+
 namespace {
 
 // The runtime playing into OpenAL's loopback device, with the generated bank.
@@ -20,20 +25,15 @@ struct PlayTest : ::testing::Test {
     void SetUp() override
     {
         bank.load(VANDREL_RUN_DIR "/sounds.dat");
-        wavelist = &bank;
-        notetimer = &timer;
+        sound::reset();
+        sound::wavelist = &bank;
+        sound::notetimer = &timer;
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [] { endnote(); });
         vclock::setfast(true);
-        vandrelsounds = true;
-        sndvolume = 0;
         vdrcommands::runinit();
     }
-    void TearDown() override
-    {
-        wavelist = nullptr;
-        notetimer = nullptr;
-    }
+    void TearDown() override { sound::reset(); }
     void play(std::vector<double> notes, double duration, double octave)
     {
         vdrcommands::play(notes.data(), static_cast<int>(notes.size()), duration, octave);

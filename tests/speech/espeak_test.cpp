@@ -17,6 +17,10 @@
 #include <cmath>
 #include <filesystem>
 
+using speech::sapi4speaking;
+using speech::voiceallowed;
+using speech::voiceready;
+
 namespace {
 
 using clk = std::chrono::steady_clock;
@@ -65,9 +69,8 @@ struct EspeakTest : ::testing::Test {
         DWORD key = 0;
         ASSERT_EQ(ttscentral->Register(ttsnotifysink, IID_ITTSNotifySinkA, &key), S_OK);
         ASSERT_EQ(ttscentral->Register(counter, IID_ITTSNotifySinkA, &key), S_OK);
-        usesapi5 = false;
+        speech::reset();
         voiceallowed = voiceready = true;
-        sapi4speaking = false;
     }
 
     void TearDown() override

@@ -32,6 +32,16 @@
 #include <sstream>
 #include <unistd.h>
 
+using keytables::echokeys;
+using settings::settingsfile;
+using sound::sndvolume;
+using sound::vandrelsounds;
+using speech::sapi4speaking;
+using speech::sapi5speaking;
+using speech::usesapi5;
+using speech::voiceallowed;
+using speech::voiceready;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,7 +73,7 @@ struct SpeechTest : ::testing::Test {
                 box->accept();
         });
         dismisser.start(5);
-        echokeys = {};
+        keytables::reset();
         echokeys[0] = {'a', "a"};
         echokeys[1] = {'A', "velk\xE9 a"};
         echokeys[2] = {'b', "<emph>b</emph>"};

@@ -25,6 +25,13 @@
 #include <fstream>
 #include <thread>
 
+using speech::sapi4speaking;
+using speech::sapi5speaking;
+using speech::usesapi5;
+using speech::voice5;
+using speech::voiceallowed;
+using speech::voiceready;
+
 namespace {
 
 using clk = std::chrono::steady_clock;
@@ -104,7 +111,7 @@ struct SpeechdTest : ::testing::Test {
 
     void TearDown() override
     {
-        voice5 = nullptr;
+        speech::reset();
         voice.reset();
         releasesapi4();
         unsetenv("SPEECHD_ADDRESS");
@@ -150,8 +157,8 @@ TEST_F(SpeechdTest, Sapi5PurgeEndsTheWaitAtOnce)
 TEST_F(SpeechdTest, Sapi5KeyNamesGoAsMarkup)
 {
     usevoice();
-    echokeys = {};
-    echokeys[0] = {'a', "<emphasis>a</emphasis>"};
+    keytables::reset();
+    keytables::echokeys[0] = {'a', "<emphasis>a</emphasis>"};
     speakkey("a");
     messages::waitwhile([&, until = clk::now() + std::chrono::seconds(10)] { return ends < 1 && clk::now() < until; });
     EXPECT_EQ(starts, 1);
@@ -171,7 +178,6 @@ TEST_F(SpeechdTest, DaemonVoicesStandInTheSapi4Slot)
     ttsnotifysink = std::make_shared<TTTSNotifySink>();
     DWORD key = 0;
     ASSERT_EQ(ttscentral->Register(ttsnotifysink, IID_ITTSNotifySinkA, &key), S_OK);
-    usesapi5 = false;
     voiceallowed = voiceready = true;
     const auto t = clk::now();
     speakwait(codepage::fromutf8("Řeřicha"));

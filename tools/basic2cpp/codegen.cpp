@@ -56,7 +56,7 @@ std::string generate(const program& prog, const std::string& function, const std
         add("        " + v + ".clear();");
     add("    };");
     add("");
-    add("    stackclear(retstack);");
+    add("    stackclear(gosubstack::retstack);");
     add("    clearvars();");
 
     // One C++ line per BASIC line, marked with the place of the BASIC line for compiler messages and
@@ -77,11 +77,11 @@ std::string generate(const program& prog, const std::string& function, const std
 
     if (prog.returns) {
         add("dispatch:");
-        add("    if (!retstack)");
+        add("    if (!gosubstack::retstack)");
         add("        return;  // RETURN without a pending GOSUB ends the program");
-        add("    stackpop(retid, retstack);");
+        add("    stackpop(gosubstack::retid, gosubstack::retstack);");
         if (!prog.returnids.empty()) {
-            add("    switch (retid) {");
+            add("    switch (gosubstack::retid) {");
             for (int id : prog.returnids)
                 add("    case " + std::to_string(id) + ": goto ret" + std::to_string(id) + ";");
             add("    }");

@@ -163,7 +163,7 @@ void parser::statement()
         if (id > INT32_MAX)
             throw translateerror(t.pos, "too many GOSUBs in one line");
         prog.returnids.push_back(static_cast<int>(id));
-        jumpto("stackpush(" + std::to_string(id) + ", retstack);");
+        jumpto("stackpush(" + std::to_string(id) + ", gosubstack::retstack);");
         emit("ret" + std::to_string(id) + ":;");
     } else if (k == "RETURN") {
         prog.returns = true;
