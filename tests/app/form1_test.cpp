@@ -1,4 +1,5 @@
 #include "answerer.h"
+#include "tempfolder.h"
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
@@ -29,7 +30,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using catalogue::languagebase;
 using keytables::brlcharcount;
@@ -45,23 +45,14 @@ namespace fs = std::filesystem;
 namespace {
 
 struct MainWindowTest : ::testing::Test {
-    fs::path old = fs::current_path();
-    fs::path dir = fs::temp_directory_path() / ("vandrel-form1-" + std::to_string(getpid()));
+    tempfolder dir{tempfolder::entered};
     boxanswerer answerer;
 
     void SetUp() override
     {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
         messages::resetend();
         settingsfile = (dir / "vandrel.ini").string();
         fs::copy_file(fs::path(VANDREL_RUN_DIR) / "sounds.dat", dir / "sounds.dat");
-    }
-    void TearDown() override
-    {
-        fs::current_path(old);
-        fs::remove_all(dir);
     }
     struct menustate {
         bool start, sounds, environment, voice, sapi5, help, exit, braille;

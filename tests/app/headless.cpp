@@ -1,9 +1,9 @@
 #include "headless.h"
+#include "tempfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -90,9 +90,9 @@ std::vector<std::string> headlessrun::prints() const
 
 headlessrun runheadless(const std::string& script, const headlessoptions& options)
 {
-    static QTemporaryDir root;
+    static tempfolder root;
     static int counter = 0;
-    const QString folder = root.path() + "/run" + QString::number(++counter);
+    const QString folder = QString::fromStdString((root / ("run" + std::to_string(++counter))).string());
     QDir().mkpath(folder);
     const QDir run(VANDREL_RUN_DIR);
     const bool runfolder = options.executable.empty();

@@ -1,4 +1,5 @@
 #include "answerer.h"
+#include "tempfolder.h"
 
 #include "app/mainwindow.h"
 #include "app/settings.h"
@@ -27,7 +28,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using braille::braillekeys;
 using keytables::brltablefile;
@@ -49,16 +49,12 @@ const char* const table =
     "[#num]\n1=1\n2=12\n";
 
 struct KeyboardTest : ::testing::Test {
-    fs::path old = fs::current_path();
-    fs::path dir = fs::temp_directory_path() / ("vandrel-keys-" + std::to_string(getpid()));
+    tempfolder dir{tempfolder::entered};
     boxanswerer answerer;
     std::unique_ptr<TForm1> form;
 
     void SetUp() override
     {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
         messages::resetend();
         fs::copy_file(fs::path(VANDREL_RUN_DIR) / "sounds.dat", "sounds.dat");
         std::ofstream("czech.ebt") << table;
@@ -70,12 +66,6 @@ struct KeyboardTest : ::testing::Test {
         keys::clear();
         userinput::reset();
         braille::reset();
-    }
-    void TearDown() override
-    {
-        form.reset();
-        fs::current_path(old);
-        fs::remove_all(dir);
     }
 
     static void send(QWidget* w, QEvent::Type type, int key, const QString& text,

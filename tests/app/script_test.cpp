@@ -1,22 +1,19 @@
+#include "tempfolder.h"
+
 #include "app/script.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
 bool parse(const std::string& text, std::vector<scriptaction>& actions, std::string& error)
 {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("vandrel-script-" + std::to_string(getpid()))).string();
+    tempfolder dir;
+    const std::string path = (dir / "script.txt").string();
     std::ofstream(path) << text;
-    const bool ok = readscript(path, actions, error);
-    std::remove(path.c_str());
-    return ok;
+    return readscript(path, actions, error);
 }
 
 TEST(Script, ActionsAndTheirArguments)

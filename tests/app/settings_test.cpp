@@ -1,3 +1,5 @@
+#include "tempfolder.h"
+
 #include "input/braille.h"
 #include "app/settings.h"
 
@@ -11,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using braille::braillekeys;
 using catalogue::languagebase;
@@ -25,17 +26,14 @@ namespace fs = std::filesystem;
 namespace {
 
 struct SettingsTest : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("vandrel-settings-" + std::to_string(getpid()));
+    tempfolder dir;
     void SetUp() override
     {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         settingsfile = (dir / "game.ini").string();
         speech::reset();
         sound::reset();
         braille::reset();
     }
-    void TearDown() override { fs::remove_all(dir); }
     void write(const std::string& text) { std::ofstream(settingsfile) << text; }
     std::string read()
     {

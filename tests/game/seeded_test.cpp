@@ -2,6 +2,7 @@
 // rifle alone, R7 with both masks, R8 with the poison examined, R48 without the letter. The rooms
 // are the game's own source, translated with a start that sets the state (seeded.bas).
 #include "play.h"
+#include "tempfolder.h"
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
@@ -14,9 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 void seeded();
 
@@ -43,8 +42,8 @@ struct entries : inputdialoghost {
 class Seeded : public ::testing::Test {
 protected:
     entries dialog;
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("vandrel-seeded-" + std::to_string(getpid()))).string();
+    tempfolder dir;
+    const std::string path = (dir / "trace.jsonl").string();
 
     void SetUp() override
     {
@@ -59,7 +58,6 @@ protected:
     {
         trace::close();
         setinputdialog(nullptr);
-        std::remove(path.c_str());
     }
 
     // Runs the program on these entries; true when it ended by itself.

@@ -1,7 +1,8 @@
 #include "text/keytables.h"
 
+#include "tempfolder.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>  // mkdtemp
 
 #include <filesystem>
 #include <fstream>
@@ -51,25 +52,15 @@ class KeyTables : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        old = fs::current_path();
-        char tmpl[] = "/tmp/keytablesXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        fs::current_path(dir);
         keytables::reset();
         brltablefile = "table.ebt";
         keynamefile = "names.eky";
-    }
-    void TearDown() override
-    {
-        fs::current_path(old);
-        fs::remove_all(dir);
     }
     static void write(const std::string& name, const std::string& bytes)
     {
         std::ofstream(name, std::ios::binary) << bytes;
     }
-    fs::path old, dir;
+    tempfolder dir{tempfolder::entered};
 };
 
 std::vector<brlchartype> cells()

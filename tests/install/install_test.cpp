@@ -1,10 +1,10 @@
 // The installed program: played from an empty folder, its files in the user's XDG folders.
 #include "headless.h"
+#include "tempfolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,8 @@ std::string errors(const headlessrun& r)
 const std::vector<std::string> driverfiles = {"screen.txt", "script.txt", "trace.jsonl"};
 
 struct Installed : ::testing::Test {
-    QTemporaryDir temp;
-    fs::path home = fs::path(temp.path().toStdString()) / "home";
+    tempfolder temp;
+    fs::path home = temp / "home";
     fs::path state = home / ".local" / "state" / "vandrel";
 
     headlessoptions options(const std::string& executable = prefix + "/bin/vandrel")
@@ -111,7 +111,7 @@ TEST_F(Installed, AStateFolderThatCannotBeMadeIsNamedAndTheGameStillRuns)
 TEST_F(Installed, ADamagedInstalledFileIsNamedByItsPath)
 {
     // A copy of the installation whose wave bank is damaged.
-    const fs::path copy = fs::path(temp.path().toStdString()) / "prefix";
+    const fs::path copy = temp / "prefix";
     fs::create_directories(copy);
     fs::copy(prefix + "/bin", copy / "bin", fs::copy_options::recursive);
     fs::copy(prefix + "/share", copy / "share", fs::copy_options::recursive);

@@ -1,3 +1,5 @@
+#include "tempfolder.h"
+
 #include "platform/profile.h"
 
 #include "platform/errors.h"
@@ -25,15 +27,6 @@ namespace {
 
 class Profile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string tmpl = (fs::temp_directory_path() / "profile_test.XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        ini = (fs::path(dir) / "vandrel.ini").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     static void put(const std::string& path, const std::string& data)
     {
         std::ofstream(path, std::ios::binary) << data;
@@ -54,8 +47,9 @@ protected:
         return names;
     }
 
-    std::string dir;
-    std::string ini;
+    tempfolder temp;
+    const std::string dir = temp.path().string();
+    const std::string ini = (temp / "vandrel.ini").string();
 };
 
 TEST_F(Profile, ReadsByTheFileRules)

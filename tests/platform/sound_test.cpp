@@ -1,3 +1,5 @@
+#include "tempfolder.h"
+
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/sound.h"
@@ -19,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace {
 
@@ -83,21 +84,14 @@ std::string errortext(const std::function<void()>& f)
     return "(no error)";
 }
 
-std::string tempfile(const std::string& name)
-{
-    return (std::filesystem::temp_directory_path() /
-            ("vandrel_sound_test_" + std::to_string(::getpid()) + "_" + name))
-        .string();
-}
-
 TEST(WaveBank, RoundTripsThroughBytesAndFiles)
 {
     const auto waves = smallbank();
     EXPECT_EQ(wavebank::parse(wavebank::serialize(waves), "x"), waves);
-    const std::string path = tempfile("roundtrip.dat");
+    tempfolder dir;
+    const std::string path = (dir / "roundtrip.dat").string();
     wavebank::write(path, waves);
     EXPECT_EQ(wavebank::read(path), waves);
-    std::remove(path.c_str());
 
     auto twice = waves;
     twice[1].name = "AB";
@@ -174,22 +168,21 @@ TEST(WaveBank, EveryTruncationAndRandomDamageIsAnError)
 
 TEST(WaveBank, UnreadableAndOversizedFilesAreErrorsNamingThem)
 {
-    const std::string missing = tempfile("missing.dat");
+    tempfolder dir;
+    const std::string missing = (dir / "missing.dat").string();
     EXPECT_NE(errortext([&] { wavebank::read(missing); }).find("Cannot read wave bank " + missing),
               std::string::npos);
 
-    const std::string huge = tempfile("huge.dat");
+    const std::string huge = (dir / "huge.dat").string();
     { std::FILE* f = std::fopen(huge.c_str(), "wb"); std::fclose(f); }
     std::filesystem::resize_file(huge, wavebank::maxfilesize + 1);  // sparse: no disk used
     const std::string text = errortext([&] { wavebank::read(huge); });
     EXPECT_NE(text.find(huge), std::string::npos);
     EXPECT_NE(text.find("larger"), std::string::npos) << text;
-    std::remove(huge.c_str());
 
-    const std::string folder = tempfile("folder.dat");
+    const std::string folder = (dir / "folder.dat").string();
     std::filesystem::create_directory(folder);
     EXPECT_EQ(errortext([&] { wavebank::read(folder); }), "Cannot read wave bank " + folder + ": it is not a file");
-    std::filesystem::remove(folder);
 }
 
 // The bank the build makes.
@@ -472,20 +465,19 @@ TEST_F(Loopback, FindsWavesWithoutCaseAndNamesTheMissingOne)
 
 TEST_F(Loopback, LoadReplacesTheContentOrKeepsItOnError)
 {
-    const std::string bad = tempfile("bad.dat");
+    tempfolder dir;
+    const std::string bad = (dir / "bad.dat").string();
     { std::FILE* f = std::fopen(bad.c_str(), "wb"); std::fputs("VDRWAVES", f); std::fclose(f); }
     EXPECT_NE(errortext([&] { list.load(bad); }).find(bad), std::string::npos);
     EXPECT_EQ(list.find("snd13").name(), "snd13");
 
-    const std::string other = tempfile("other.dat");
+    const std::string other = (dir / "other.dat").string();
     wavebank::write(other, smallbank());
     list.load(other);
     EXPECT_EQ(list.count(), 2u);
     EXPECT_EQ(list.find("ab").frequency(), 16000);
     EXPECT_EQ(list.find("ab").volume(), -300);
     EXPECT_THROW(list.find("snd13"), vdrerror);
-    std::remove(bad.c_str());
-    std::remove(other.c_str());
 }
 
 TEST(SilentOutput, KeepsTimeAsIfItPlayed)

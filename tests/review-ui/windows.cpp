@@ -25,8 +25,8 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using settings::settingsfile;
 
@@ -58,10 +58,6 @@ std::string utf8(const std::string& cp1250)
 
 void Windows::SetUp()
 {
-    dir = fs::temp_directory_path() / ("vandrel-reviewui-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
     for (const char* f : {"sounds.dat", "czech.eky", "english.eky", "czech.ebt"})
         fs::copy_file(fs::path(VANDREL_RUN_DIR) / f, f);
     settingsfile = (dir / "vandrel.ini").string();
@@ -131,8 +127,6 @@ void Windows::TearDown()
 {
     stop();
     trace::close();
-    fs::current_path(old);
-    fs::remove_all(dir);
 }
 
 std::vector<std::string> Windows::heard()

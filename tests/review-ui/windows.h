@@ -3,6 +3,8 @@
 // the trace: spoken texts, clicks, beeps and notes, in order.
 #pragma once
 
+#include "tempfolder.h"
+
 #include "app/mainwindow.h"
 #include "app/settings.h"
 #include "input/entrydialog.h"
@@ -15,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,8 +30,7 @@ struct stroke {
 
 class Windows : public ::testing::Test {
 protected:
-    std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::path dir;
+    tempfolder dir{tempfolder::entered};
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm3> form3;

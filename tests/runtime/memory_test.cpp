@@ -1,3 +1,5 @@
+#include "tempfolder.h"
+
 #include "platform/errors.h"
 #include "platform/places.h"
 #include "runtime/memory.h"
@@ -9,7 +11,6 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using memory::ram;
 
@@ -20,22 +21,12 @@ namespace {
 
 // Runs each test in a fresh folder, since the image lives in the current directory.
 struct MemoryTest : ::testing::Test {
-    fs::path old, dir;
-    void SetUp() override
-    {
-        old = fs::current_path();
-        dir = fs::temp_directory_path() / ("vandrel-mem-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
-        memory::reset();
-    }
+    tempfolder dir{tempfolder::entered};
+    void SetUp() override { memory::reset(); }
     void TearDown() override
     {
         places::reset();
         unsetenv("XDG_STATE_HOME");
-        fs::current_path(old);
-        fs::remove_all(dir);
     }
     void writeimage(const std::string& bytes)
     {
@@ -170,7 +161,7 @@ TEST_F(MemoryTest, InstalledTheImageLivesInTheStateFolder)
     } catch (const vdrerror& e) {
         EXPECT_NE(std::string(e.what()).find((dir / "blocker" / "vandrel").string()), std::string::npos) << e.what();
     }
-    for (const auto& entry : fs::directory_iterator(dir))
+    for (const auto& entry : fs::directory_iterator(dir.path()))
         EXPECT_TRUE(entry.path().filename() == "state" || entry.path().filename() == "blocker") << entry.path();
 }
 

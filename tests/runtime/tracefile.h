@@ -1,27 +1,19 @@
 // Captures the trace of a test into a temporary file and reads it back as lines.
 #pragma once
 
+#include "tempfolder.h"
+
 #include "platform/trace.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
 class tracefile {
 public:
-    tracefile()
-        : path((std::filesystem::temp_directory_path() / ("vandrel-trace-" + std::to_string(getpid()))).string())
-    {
-        trace::open(path);
-    }
-    ~tracefile()
-    {
-        trace::close();
-        std::remove(path.c_str());
-    }
+    tracefile() { trace::open(path); }
+    ~tracefile() { trace::close(); }
     std::vector<std::string> lines()
     {
         trace::close();
@@ -35,5 +27,6 @@ public:
     }
 
 private:
-    std::string path;
+    tempfolder folder;
+    std::string path = (folder / "trace.jsonl").string();
 };

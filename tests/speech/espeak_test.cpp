@@ -1,5 +1,7 @@
 // The eSpeak NG engine for real: its voices, a Czech sentence spoken to its end on OpenAL's null
 // device, a pitch tag heard in the rendered samples, and a reset that silences it at once.
+#include "tempfolder.h"
+
 #include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
@@ -15,7 +17,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 
 using speech::sapi4speaking;
 using speech::voiceallowed;
@@ -129,9 +130,8 @@ double medianpitch(const std::vector<float>& s, int rate)
 // Runs first: eSpeak NG starts once per process.
 TEST(EspeakEngine, WithoutItsDataThereIsNoEngine)
 {
-    const auto empty = std::filesystem::temp_directory_path() / "vandrel-no-espeak-data";
-    std::filesystem::create_directories(empty);
-    EXPECT_EQ(espeakng::createenum(empty.string()), nullptr);
+    tempfolder empty;
+    EXPECT_EQ(espeakng::createenum(empty.path().string()), nullptr);
 }
 
 TEST_F(EspeakTest, CzechFirstAndACzechSentenceIsSpokenToItsEnd)

@@ -1,5 +1,6 @@
 // The speech service, the voice list and the two settings dialogs, over a fake engine and voice.
 #include "fakes.h"
+#include "tempfolder.h"
 
 #include "app/mainwindow.h"
 #include "app/settings.h"
@@ -30,7 +31,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 using keytables::echokeys;
 using settings::settingsfile;
@@ -47,8 +47,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct SpeechTest : ::testing::Test {
-    fs::path old = fs::current_path();
-    fs::path dir = fs::temp_directory_path() / ("vandrel-speech-" + std::to_string(getpid()));
+    tempfolder dir{tempfolder::entered};
     fakelog log;
     std::shared_ptr<fakeengine> engine;
     bool withengine = true;
@@ -61,9 +60,6 @@ struct SpeechTest : ::testing::Test {
 
     void SetUp() override
     {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        fs::current_path(dir);
         fs::copy_file(fs::path(VANDREL_RUN_DIR) / "sounds.dat", dir / "sounds.dat");
         settingsfile = (dir / "vandrel.ini").string();
         messages::resetend();
@@ -106,8 +102,6 @@ struct SpeechTest : ::testing::Test {
         form1.reset();
         releasesapi4();
         trace::close();
-        fs::current_path(old);
-        fs::remove_all(dir);
     }
 
     std::vector<std::string> tracelines()

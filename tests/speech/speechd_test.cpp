@@ -1,6 +1,8 @@
 // The speech-dispatcher layer against a real daemon that each test starts itself: a private
 // PulseAudio with a null sink as its audio output, a private configuration with the eSpeak NG
 // module, and a private socket. Both are ended when the test ends.
+#include "tempfolder.h"
+
 #include "text/keytables.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -15,7 +17,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ bool waitforfile(const QString& path, int ms)
 }
 
 struct SpeechdTest : ::testing::Test {
-    QTemporaryDir root;
+    tempfolder root;
     QProcess pulse, daemon;
     std::unique_ptr<TSpVoice> voice;
     int starts = 0, ends = 0;
@@ -62,7 +63,7 @@ struct SpeechdTest : ::testing::Test {
         for (const char* tool : {"pulseaudio", "speech-dispatcher"})
             if (QStandardPaths::findExecutable(tool).isEmpty())
                 GTEST_FAIL() << tool << " is not installed (scripts/deps.sh installs it)";
-        const QString dir = root.path();
+        const QString dir = QString::fromStdString(root.path().string());
         QDir().mkpath(dir + "/home");
         QDir().mkpath(dir + "/run");
         QDir().mkpath(dir + "/conf/modules");
@@ -187,8 +188,8 @@ TEST_F(SpeechdTest, DaemonVoicesStandInTheSapi4Slot)
 
 TEST(SpeechdUnreachable, IsAMissingSapi5Object)
 {
-    const auto dir = std::filesystem::temp_directory_path();
-    setenv("SPEECHD_ADDRESS", ("unix_socket:" + (dir / "vandrel-no-daemon.sock").string()).c_str(), 1);
+    tempfolder dir;
+    setenv("SPEECHD_ADDRESS", ("unix_socket:" + (dir / "no-daemon.sock").string()).c_str(), 1);
     auto voice = speechd::createvoice();
     try {
         voice->setEventInterests(SVEAllEvents);
