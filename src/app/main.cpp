@@ -1,16 +1,20 @@
 // vandrel: starts the application, creates its windows in their fixed order and runs the message
 // loop; with --script it plays headless under the driver.
 #include "aboutbox.h"
+#include "accessibles.h"
 #include "driver.h"
 #include "shell/errorbox.h"
 #include "mainwindow.h"
 #include "options.h"
+#include "screenmemo.h"
 #include "settings.h"
+#include "sharing.h"
 
 #include "input/entrydialog.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/places.h"
+#include "platform/screenreader.h"
 #include "platform/trace.h"
 #include "review/languagedialog.h"
 #include "review/screenreview.h"
@@ -72,7 +76,12 @@ int main(int argc, char** argv)
     if (headless && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    QApplication app(argc, argv);
+    vandrelapplication app(argc, argv);
+    installaccessibles();
+    installscreenmemoaccessible();
+    // A headless run has no desktop and so no screen reader.
+    if (!headless)
+        screenreader::watch();
     QApplication::setApplicationName("vandrel");
     QApplication::setApplicationVersion(VANDREL_VERSION);
     QGuiApplication::setDesktopFileName("cz.vandrel.Vandrel");
@@ -123,6 +132,7 @@ int main(int argc, char** argv)
     Form5 = &form5;
     TForm6 form6(&form1);
     Form6 = &form6;
+    settalkingwindows([](const QWidget* w) { return w == Form2 || w == Form6; });
     TAboutbox aboutbox(&form1);
     Aboutbox = &aboutbox;
     form1.about = &aboutbox;

@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
+#include "accessibles.h"
+#include "screenmemo.h"
 
 #include "shell/errorbox.h"
 #include "platform/qtext.h"
@@ -12,10 +14,12 @@
 #include "platform/profile.h"
 #include "platform/messages.h"
 #include "platform/places.h"
+#include "platform/screenreader.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
 #include "program/vdrprog.h"
 #include "review/languagedialog.h"
+#include "text/desktoptexts.h"
 #include "text/resourcelocalizer.h"
 #include "runtime/memory.h"
 #include "runtime/screen.h"
@@ -28,6 +32,7 @@
 #include "dialogs/voices.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
@@ -94,7 +99,7 @@ TForm1::TForm1(const std::string& executable) : program(runprog)
     capitalnote = capitalsignal;
     setGeometry(192, 107, 500, 350);
 
-    printmemo = new QPlainTextEdit(this);
+    printmemo = new screenmemo(this);
     printmemo->setObjectName("printmemo");
     printmemo->setReadOnly(true);
     printmemo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -152,11 +157,23 @@ void TForm1::buildmenu()
     usesapi5submenu->setVisible(false);
     environmentsubmenu = item(settingsmenu, "environmentsubmenu");
     environmentsubmenu->setShortcut(QKeySequence("Ctrl+E"));
+    screenreadermenu = settingsmenu->addMenu(QString());
+    screenreadermenu->setObjectName("screenreadermenu");
+    auto* sharing = new QActionGroup(this);
+    for (int mode = 0; mode < 3; ++mode) {
+        sharingitems[mode] = item(screenreadermenu, "sharingitem");
+        sharingitems[mode]->setCheckable(true);
+        sharing->addAction(sharingitems[mode]);
+        connect(sharingitems[mode], &QAction::triggered, this,
+                [this, mode] { guarded([this, mode] { sharingitemClick(mode); }); });
+    }
 
     helpmenu = MainMenu->addMenu(QString());
     helpmenu->setObjectName("helpmenu");
     aboutsubmenu = item(helpmenu, "aboutsubmenu");
 
+    for (QAction* check : {braillekeyboarditem, usesapi5submenu, sharingitems[0], sharingitems[1], sharingitems[2]})
+        connect(check, &QAction::toggled, this, [check] { checkedchanged(check); });
     connect(Startsubmenu, &QAction::triggered, this, [this] { StartsubmenuClick(); });
     connect(braillekeyboarditem, &QAction::triggered, this, [this](bool checked) {
         // The handler sets the check mark itself, in its place among the notes.
@@ -188,6 +205,11 @@ void TForm1::FormCreate(const std::string& executable)
         Voicesubmenu->setText(qtext(message(38) + "..."));
         usesapi5submenu->setText(qtext(message(27)));
         environmentsubmenu->setText(qtext(message(5) + "..."));
+        screenreadermenu->setTitle(QString::fromUtf8(desktoptexts::text(desktoptexts::screenreadermenu)));
+        for (int mode = 0; mode < 3; ++mode)
+            sharingitems[mode]->setText(QString::fromUtf8(desktoptexts::text(
+                static_cast<desktoptexts::id>(desktoptexts::sharevoice + mode))));
+        printmemo->setAccessibleName(withoutaccesskey(qtext(message(26))));
         helpmenu->setTitle(qtext(message(34)));
         aboutsubmenu->setText(qtext(message(35)));
 
@@ -206,6 +228,8 @@ void TForm1::FormCreate(const std::string& executable)
         bool sapi5checked = false;
         bool braillechecked = false;
         loadsettings(sapi5checked, braillechecked);
+        loadscreenreadersettings();
+        sharingitems[static_cast<int>(screenreader::mode)]->setChecked(true);
         usesapi5submenu->setChecked(sapi5checked);
         braillekeyboarditem->setChecked(braillechecked);
         usesapi5 = voiceready = usesapi5submenu->isChecked();
@@ -474,16 +498,11 @@ void TForm1::FormClose()
 
 void TForm1::redrawscreen()
 {
-    QString text;
-    const auto& l = screen::lines();
-    for (std::size_t i = 0; i < l.size(); ++i) {
-        if (i)
-            text += '\n';
-        text += qtext(l[i]);
-    }
-    printmemo->setPlainText(text);
-    // Keep the output row in view for whoever watches the window.
-    QTextCursor at(printmemo->document()->findBlockByNumber(scrcursor.getrow()));
-    printmemo->setTextCursor(at);
-    printmemo->ensureCursorVisible();
+    printmemo->show(screen::lines(), scrcursor.getrow(), scrcursor.getcolumn());
+}
+
+void TForm1::sharingitemClick(int mode)
+{
+    screenreader::mode = static_cast<screenreader::sharing>(mode);
+    savescreenreadersettings();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/keyqueue.h"
+#include "screenmemo.h"
 
 #include <QMainWindow>
 
@@ -11,7 +12,6 @@
 
 class QAction;
 class QMenu;
-class QPlainTextEdit;
 class QTimer;
 class TAboutbox;
 class TDXSound;
@@ -39,7 +39,7 @@ public:
     explicit TForm1(const std::string& executable);
     ~TForm1() override;
 
-    QPlainTextEdit* printmemo;
+    screenmemo* printmemo;
     QMenuBar* MainMenu;
     QTimer* Timer;
     std::unique_ptr<TDXSound> dxsound;
@@ -54,6 +54,10 @@ public:
     QAction* Voicesubmenu;
     QAction* usesapi5submenu;
     QAction* environmentsubmenu;
+    // How the speaking is shared with a screen reader: one item per way, in the order of
+    // screenreader::sharing.
+    QMenu* screenreadermenu;
+    QAction* sharingitems[3];
     QMenu* helpmenu;
     QAction* aboutsubmenu;
 
@@ -79,6 +83,7 @@ public:
     void soundssubmenuClick();
     void usesapi5submenuClick();
     void environmentsubmenuClick();
+    void sharingitemClick(int mode);
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormKeyPress(const std::string& character);
     void FormKeyUp(int key);

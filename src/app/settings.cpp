@@ -6,6 +6,7 @@
 #include "input/braille.h"
 
 #include "platform/profile.h"
+#include "platform/screenreader.h"
 #include "text/resourcelocalizer.h"
 #include "runtime/sound.h"
 #include "dialogs/voicedialog.h"
@@ -87,4 +88,16 @@ void savevoicesettings()
     profile::writeint(settingsfile, "Voice", "pitch", Form4->pitchtb->value());
     profile::writeint(settingsfile, "Voice", "speed", Form4->speedtb->value());
     profile::writeint(settingsfile, "Voice", "volume", Form4->volumetb->value());
+}
+
+void loadscreenreadersettings()
+{
+    const long long mode = profile::readint(settingsfile, "screenreader", "mode", 0);
+    screenreader::mode = mode >= 0 && mode <= 2 ? static_cast<screenreader::sharing>(mode)
+                                                : screenreader::sharing::shared;
+}
+
+void savescreenreadersettings()
+{
+    profile::writeint(settingsfile, "screenreader", "mode", static_cast<int>(screenreader::mode));
 }

@@ -15,3 +15,8 @@ void savesettings();
 void loadvoicesettings();
 // Stores the voice chosen in the list and the positions of the three sliders.
 void savevoicesettings();
+
+// How the speaking is shared with a screen reader: section screenreader, key mode (0 shared, 1 the
+// screen reader speaks everything, 2 as without a screen reader); anything else gives 0.
+void loadscreenreadersettings();
+void savescreenreadersettings();

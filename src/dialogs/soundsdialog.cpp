@@ -71,10 +71,10 @@ void TForm5::FormCreate()
     cancelbitbtn->setText(qtext(message(8)));
     sndvolstatic->setText(qtext(message(28)));
     for (QWidget* w : std::initializer_list<QWidget*>{voicecheckbox, vandrelsoundschk, okbitbtn, cancelbitbtn})
-        w->setAccessibleName(static_cast<QAbstractButton*>(w)->text());
-    sndvoltrackbar->setAccessibleName(sndvolstatic->text());
-    sndvolstatic->setAccessibleName(sndvolstatic->text());
-    setAccessibleName(windowTitle());
+        w->setAccessibleName(withoutaccesskey(static_cast<QAbstractButton*>(w)->text()));
+    sndvoltrackbar->setAccessibleName(withoutaccesskey(sndvolstatic->text()));
+    sndvolstatic->setAccessibleName(withoutaccesskey(sndvolstatic->text()));
+    setAccessibleName(withoutaccesskey(windowTitle()));
 }
 
 void TForm5::vandrelsoundschkClick()

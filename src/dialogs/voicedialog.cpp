@@ -156,12 +156,12 @@ void TForm4::FormCreate()
     const std::pair<QWidget*, QLabel*> named[] = {{voicelist, voicestatic}, {pitchtb, pitchstatic},
                                                   {speedtb, speedstatic},   {volumetb, volumestatic}};
     for (auto [w, label] : named) {
-        w->setAccessibleName(label->text());
-        label->setAccessibleName(label->text());
+        w->setAccessibleName(withoutaccesskey(label->text()));
+        label->setAccessibleName(withoutaccesskey(label->text()));
     }
-    vyberhlasbitbtn->setAccessibleName(vyberhlasbitbtn->text());
-    closebitbtn->setAccessibleName(closebitbtn->text());
-    setAccessibleName(windowTitle());
+    vyberhlasbitbtn->setAccessibleName(withoutaccesskey(vyberhlasbitbtn->text()));
+    closebitbtn->setAccessibleName(withoutaccesskey(closebitbtn->text()));
+    setAccessibleName(withoutaccesskey(windowTitle()));
 
     guarded([] {
         voiceallowed = profile::readint(settingsfile, "voice", "voiceallowed", 1) != 0;

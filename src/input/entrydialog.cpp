@@ -117,10 +117,10 @@ void TForm2::FormCreate()
     exitprogrambtn->setText(qtext(message(45)));
     dlgprefix.clear();
     // A screen reader beside the program names the controls by the same captions.
-    setAccessibleName(windowTitle());
-    inputedit->setAccessibleName(windowTitle());
-    Enterbitbtn->setAccessibleName(Enterbitbtn->text());
-    exitprogrambtn->setAccessibleName(exitprogrambtn->text());
+    setAccessibleName(withoutaccesskey(windowTitle()));
+    inputedit->setAccessibleName(withoutaccesskey(windowTitle()));
+    Enterbitbtn->setAccessibleName(withoutaccesskey(Enterbitbtn->text()));
+    exitprogrambtn->setAccessibleName(withoutaccesskey(exitprogrambtn->text()));
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)

@@ -15,3 +15,19 @@ inline std::string cptext(const QString& s)
 {
     return codepage::fromutf16(s.toStdU16String());
 }
+
+// A caption without its access-key marks ("U&končit program" gives "Ukončit program", "&&" gives
+// "&"): the accessible name that the desktop's screen readers expect. The access key itself
+// reaches them as the key binding.
+inline QString withoutaccesskey(const QString& caption)
+{
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == '&')
+            continue;
+        name += caption[i];
+    }
+    return name;
+}

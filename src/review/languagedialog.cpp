@@ -51,7 +51,7 @@ void TForm3::FormCreate()
     TResourceLocalizer::ListLanguages(languages);
     for (std::size_t i = 0; i < languages.size(); ++i) {
         auto* item = new QRadioButton(qtext(languages[i].name), languagergroup);
-        item->setAccessibleName(item->text());
+        item->setAccessibleName(withoutaccesskey(item->text()));
         languagergroup->layout()->addWidget(item);
         languageitems->addButton(item, static_cast<int>(i));
     }
@@ -67,10 +67,10 @@ void TForm3::recaption()
     okbitbtn->setText(qtext(message(7)));
     cancelbitbtn->setText(qtext(message(8)));
     // A screen reader beside the program names the controls by the same captions.
-    setAccessibleName(windowTitle());
-    languagergroup->setAccessibleName(languagergroup->title());
-    okbitbtn->setAccessibleName(okbitbtn->text());
-    cancelbitbtn->setAccessibleName(cancelbitbtn->text());
+    setAccessibleName(withoutaccesskey(windowTitle()));
+    languagergroup->setAccessibleName(withoutaccesskey(languagergroup->title()));
+    okbitbtn->setAccessibleName(withoutaccesskey(okbitbtn->text()));
+    cancelbitbtn->setAccessibleName(withoutaccesskey(cancelbitbtn->text()));
 }
 
 int TForm3::itemindex() const

@@ -98,9 +98,9 @@ void TForm6::FormCreate()
     setWindowTitle(qtext(message(26)));
     closebitbtn->setText(qtext(message(17)));
     // A screen reader beside the program names the controls by the same captions.
-    setAccessibleName(windowTitle());
-    virtualscrmemo->setAccessibleName(windowTitle());
-    closebitbtn->setAccessibleName(closebitbtn->text());
+    setAccessibleName(withoutaccesskey(windowTitle()));
+    virtualscrmemo->setAccessibleName(withoutaccesskey(windowTitle()));
+    closebitbtn->setAccessibleName(withoutaccesskey(closebitbtn->text()));
 }
 
 void TForm6::setcopy(const screencopy& copy)

@@ -1,5 +1,7 @@
 #include "service.h"
 
+#include "platform/screenreader.h"
+
 #include "sapi5.h"
 #include "ttsvar.h"
 
@@ -130,6 +132,9 @@ int safetytimeoutms(std::size_t textlength)
 void speakwait(const std::string& text)
 {
     messages::checkend();
+    // The screen reader speaks everything: the program's voice stays silent.
+    if (screenreader::speaksall())
+        return;
     if (usesapi5) {
         sapi5speakwait(text);
         return;
@@ -143,6 +148,8 @@ void speakwait(const std::string& text)
 
 void speaknowait(const std::string& text)
 {
+    if (screenreader::speaksall())
+        return;
     if (usesapi5) {
         sapi5say(text, SVSFlagsAsync);
         return;
@@ -153,7 +160,7 @@ void speaknowait(const std::string& text)
 
 void speakkey(const std::string& text)
 {
-    if (!voiceready)
+    if (!voiceready || screenreader::speaksall())
         return;
     if (text.empty() || (text.size() == 1 && text[0] == '\0'))
         return;

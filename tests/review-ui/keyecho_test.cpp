@@ -278,13 +278,15 @@ TEST_F(KeyEcho, ControlsCarryTheirCaptionsForScreenReaders)
 {
     const std::pair<QWidget*, QString> named[] = {{form2.get(), "Enter data"},
                                                   {form2->inputedit, "Enter data"},
-                                                  {form2->Enterbitbtn, "&OK"},
-                                                  {form2->exitprogrambtn, "E&xit program"}};
+                                                  {form2->Enterbitbtn, "OK"},
+                                                  {form2->exitprogrambtn, "Exit program"}};
     for (const auto& [w, name] : named) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name), name) << w->objectName().toStdString();
     }
+    // The captions keep their access keys, which reach the screen reader as key bindings.
+    EXPECT_EQ(form2->exitprogrambtn->text(), "E&xit program");
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ TEST_F(Language, PickingReCaptionsTheDialogAtOnce)
     EXPECT_EQ(form3->windowTitle(), QString::fromUtf8("Nastavení prostředí"));
     form3->setitemindex(1);
     const std::pair<QWidget*, QString> named[] = {{form3.get(), "environment settings"},
-                                                  {form3->languagergroup, "&Language"},
-                                                  {form3->okbitbtn, "&OK"},
+                                                  {form3->languagergroup, "Language"},
+                                                  {form3->okbitbtn, "OK"},
                                                   {form3->cancelbitbtn, "Cancel"},
                                                   {form3->languageitems->button(2), QString::fromUtf8("Slovenčina")}};
     for (const auto& [w, name] : named)

@@ -147,7 +147,7 @@ TEST_F(Review, KeysInTheReviewFeedTheKeyState)
 TEST_F(Review, ControlsCarryTheirCaptionsForScreenReaders)
 {
     const std::pair<QWidget*, QString> named[] = {
-        {form6.get(), "Screen"}, {form6->virtualscrmemo, "Screen"}, {form6->closebitbtn, "&Close"}};
+        {form6.get(), "Screen"}, {form6->virtualscrmemo, "Screen"}, {form6->closebitbtn, "Close"}};
     for (const auto& [w, name] : named)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), name)
             << w->objectName().toStdString();

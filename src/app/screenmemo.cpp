@@ -1,0 +1,172 @@
+#include "screenmemo.h"
+
+#include "platform/qtext.h"
+#include "platform/screenreader.h"
+
+#include <QAccessibleWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+
+screenmemo::screenmemo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+namespace {
+
+// Replaces the text of block n from character from to character to with text.
+void replace(QTextDocument* doc, int n, int from, int to, const QString& text)
+{
+    QTextCursor c(doc->findBlockByNumber(n));
+    const int start = c.position();
+    c.setPosition(start + from);
+    c.setPosition(start + to, QTextCursor::KeepAnchor);
+    c.insertText(text);
+}
+
+}  // namespace
+
+void screenmemo::show(const std::vector<std::string>& lines, int row, int column)
+{
+    QTextDocument* doc = document();
+    const int count = static_cast<int>(lines.size());
+    if (static_cast<int>(shown.size()) != count || doc->blockCount() != count) {
+        QStringList all;
+        for (const auto& l : lines)
+            all << qtext(l);
+        setPlainText(all.join('\n'));
+        shown = lines;
+    } else {
+        // A scroll by k lines: what was below the top k lines now stands at the top.
+        int k = 0;
+        for (int s = 1; s < count && k == 0; ++s)
+            if (std::equal(lines.begin(), lines.end() - s, shown.begin() + s) && shown[0] != lines[0])
+                k = s;
+        if (k > 0) {
+            QTextCursor top(doc);
+            top.setPosition(doc->findBlockByNumber(k).position(), QTextCursor::KeepAnchor);
+            top.removeSelectedText();
+            QTextCursor end(doc);
+            end.movePosition(QTextCursor::End);
+            end.insertText(QString(k, '\n'));
+            shown.erase(shown.begin(), shown.begin() + k);
+            shown.resize(count);
+        }
+        for (int n = 0; n < count; ++n) {
+            const QString was = qtext(shown[n]);
+            const QString now = qtext(lines[n]);
+            if (was == now)
+                continue;
+            int from = 0;
+            while (from < was.size() && from < now.size() && was[from] == now[from])
+                ++from;
+            int tail = 0;
+            while (tail < was.size() - from && tail < now.size() - from &&
+                   was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
+                ++tail;
+            replace(doc, n, from, was.size() - tail, now.mid(from, now.size() - from - tail));
+        }
+        shown = lines;
+    }
+
+    // The caret stands where the output goes on, or at the end of what was just written.
+    int line = row, at = column;
+    if (column == 0 && row > 0) {
+        line = row - 1;
+        const std::string& l = lines[line];
+        at = static_cast<int>(l.find_last_not_of(' ') + 1);
+    }
+    QTextCursor caret(doc->findBlockByNumber(std::clamp(line, 0, count - 1)));
+    caret.setPosition(caret.position() + std::clamp(at, 0, caret.block().length() - 1));
+    setTextCursor(caret);
+    ensureCursorVisible();
+}
+
+namespace {
+
+// The memo as assistive technologies see it: read-only multi-line text with its caret, whose
+// changes the text control reports as insertions and removals. As text, Orca shows a printed line
+// in braille without speaking it (the program speaks it); as a terminal, Orca speaks what is
+// inserted too, the way it follows a terminal.
+class memoaccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit memoaccessible(screenmemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+
+    QPlainTextEdit* memo() const { return static_cast<QPlainTextEdit*>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        return screenreader::speaksall() ? QAccessible::Terminal : QAccessible::EditableText;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.editable = false;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // QAccessibleTextInterface: the memo's plain text, no selections.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return memo()->textCursor().position(); }
+    void setCursorPosition(int position) override
+    {
+        QTextCursor c = memo()->textCursor();
+        c.setPosition(std::clamp(position, 0, characterCount()));
+        memo()->setTextCursor(c);
+    }
+    QString text(int start, int end) const override { return plain().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(plain().size()); }
+    QRect characterRect(int offset) const override
+    {
+        QTextCursor c(memo()->document());
+        c.setPosition(std::clamp(offset, 0, characterCount()));
+        QRect r = memo()->cursorRect(c);
+        const QString ch = text(offset, offset + 1);
+        r.setWidth(memo()->fontMetrics().horizontalAdvance(ch.isEmpty() ? QString(' ') : ch));
+        r.moveTopLeft(memo()->viewport()->mapToGlobal(r.topLeft()));
+        return r;
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return memo()->cursorForPosition(memo()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int) override
+    {
+        setCursorPosition(start);
+        memo()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = std::max(offset, characterCount());
+        return {};
+    }
+
+private:
+    QString plain() const { return memo()->document()->toPlainText(); }
+};
+
+QAccessibleInterface* memofactory(const QString& classname, QObject* object)
+{
+    if (classname == QLatin1String(screenmemo::staticMetaObject.className()))
+        return new memoaccessible(static_cast<screenmemo*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void installscreenmemoaccessible()
+{
+    QAccessible::installFactory(memofactory);
+}

@@ -1,0 +1,28 @@
+// The main window's memo that shows the text screen. It changes only what each PRINT changed, so
+// a screen reader hears of the text written on a line (and of a scroll as the removal of the top
+// line) rather than of a new text of 24 lines, and its caret follows the output.
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <string>
+#include <vector>
+
+class screenmemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit screenmemo(QWidget* parent = nullptr);
+
+    // Shows the screen lines (code page 1250): a scroll removes the top lines and adds empty ones
+    // below, a changed line is rewritten from its first changed character to its last. The caret
+    // goes to the output position (row, column), or, at the start of a line, to the end of the
+    // text of the line just written above it.
+    void show(const std::vector<std::string>& lines, int row, int column);
+
+private:
+    std::vector<std::string> shown;
+};
+
+// Makes the memo's accessible object read-only multi-line text, or a terminal when the screen
+// reader is to speak what is printed; called once at start-up.
+void installscreenmemoaccessible();

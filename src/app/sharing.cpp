@@ -1,0 +1,109 @@
+#include "sharing.h"
+
+#include "platform/screenreader.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+std::function<bool(const QWidget*)> talkingwindow;
+// The window that was active before the last activation.
+QWidget* lastactive = nullptr;
+bool readermodifierdown = false;
+
+// Whether o is a talking window, a widget in one, or the window system's window of one (which
+// receives the keys first and hands them to the widget with the focus).
+bool talking(const QObject* o)
+{
+    if (!talkingwindow || !o)
+        return false;
+    if (o->isWidgetType())
+        return talkingwindow(static_cast<const QWidget*>(o)->window());
+    if (const auto* w = qobject_cast<const QWindow*>(o))
+        for (const QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == w)
+                return talkingwindow(top);
+    return false;
+}
+
+bool readermodifier(int key)
+{
+    return key == Qt::Key_Insert || key == Qt::Key_CapsLock;
+}
+
+// A talking window gaining or losing the focus, or the main window losing it to one or getting
+// it back from one: the screen reader keeps its place on the screen.
+bool keptactivation(QObject* receiver, QEvent* e)
+{
+    if (talking(receiver))
+        return true;
+    if (e->type() == QEvent::WindowDeactivate)
+        return talking(QApplication::activeWindow());
+    return talking(lastactive);
+}
+
+QAccessible::UpdateHandler previous = nullptr;
+
+void update(QAccessibleEvent* event)
+{
+    if (screenreader::shared() && talking(event->object()))
+        return;
+    if (previous)
+        previous(event);
+    else if (QPlatformAccessibility* a = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        a->notifyAccessibilityUpdate(event);
+}
+
+}  // namespace
+
+bool keptfromscreenreader(const QKeyEvent* key, bool modifierdown)
+{
+    if (modifierdown || readermodifier(key->key()))
+        return false;
+    return !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+vandrelapplication::vandrelapplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    previous = QAccessible::installUpdateHandler(update);
+}
+
+void settalkingwindows(std::function<bool(const QWidget*)> f)
+{
+    talkingwindow = std::move(f);
+}
+
+bool vandrelapplication::notify(QObject* receiver, QEvent* e)
+{
+    // The screen reader hears only of spontaneous events, those the window system delivers; a
+    // copy sent by the program reaches the window just the same.
+    const auto t = e->type();
+    if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (readermodifier(k->key()) && !k->isAutoRepeat())
+            readermodifierdown = t == QEvent::KeyPress;
+        if (e->spontaneous() && screenreader::shared() && talking(receiver) &&
+            keptfromscreenreader(k, readermodifierdown)) {
+            QKeyEvent copy(t, k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                           k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+            const bool handled = QApplication::notify(receiver, &copy);
+            e->setAccepted(copy.isAccepted());
+            return handled;
+        }
+    } else if (t == QEvent::WindowActivate || t == QEvent::WindowDeactivate) {
+        const bool keep = e->spontaneous() && screenreader::shared() && keptactivation(receiver, e);
+        if (t == QEvent::WindowActivate && receiver->isWidgetType())
+            lastactive = static_cast<QWidget*>(receiver);
+        if (keep) {
+            QEvent copy(t);
+            return QApplication::notify(receiver, &copy);
+        }
+    }
+    return QApplication::notify(receiver, e);
+}

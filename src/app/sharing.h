@@ -1,0 +1,26 @@
+// Sharing the speaking with a screen reader. While one runs in the shared mode, the program's
+// talking windows (the data-entry dialog and the screen review) present themselves: their keys,
+// their activation and their accessibility events (focus, text, caret) are kept from the screen
+// reader, so that each key and each announcement is heard once, in the program's voice; the
+// screen reader stays on the main window's screen. Everything else reaches the screen reader as
+// usual, and keys with Ctrl, Alt or the screen reader's own modifier always do.
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+
+class QKeyEvent;
+
+class vandrelapplication : public QApplication {
+public:
+    vandrelapplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Whether a window is one of the talking windows; set once the windows exist.
+void settalkingwindows(std::function<bool(const QWidget*)> talking);
+
+// Whether a key event in a talking window is kept from the screen reader: no Ctrl, Alt or Meta,
+// not the screen reader's modifier (Insert, Caps Lock) nor a key pressed while it is held.
+bool keptfromscreenreader(const QKeyEvent* key, bool readermodifierdown);

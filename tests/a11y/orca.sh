@@ -1,0 +1,147 @@
+#!/bin/bash
+# Plays the first commands of the game beside the real Orca screen reader, with real X key events,
+# and checks what Orca said and showed in braille: each typed key heard once in all (Orca's speech
+# plus the program's own), the printed room text on the braille line, no "&" in what Orca says,
+# and nothing from Orca when the data-entry dialog arrives.
+# Usage: orca.sh RUN_FOLDER WORK_FOLDER. Exits 77 (skipped) when Orca or the desktop pieces are
+# not installed.
+set -u
+run=${1:?usage: orca.sh RUN_FOLDER WORK_FOLDER}
+work=${2:?usage: orca.sh RUN_FOLDER WORK_FOLDER}
+for tool in orca Xvfb xdotool dbus-daemon gdbus /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+rm -rf "$work"
+mkdir -p "$work/home/.config/speech-dispatcher" "$work/play" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
+unset XDG_STATE_HOME SPEECHD_ADDRESS
+# Orca speaks through speech-dispatcher, which plays into ALSA's null device; vandrel's own sound
+# goes to OpenAL's null device. Nothing is heard, everything is logged.
+echo 'pcm.!default {type null}' >"$HOME/.asoundrc"
+cp /etc/speech-dispatcher/speechd.conf "$XDG_CONFIG_HOME/speech-dispatcher/"
+echo 'AudioOutputMethod "alsa"' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+export ALSOFT_DRIVERS=null QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+cp "$run"/sounds.dat "$run"/*.ebt "$run"/*.eky "$work/play/"
+
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    pkill -u "$(id -u)" -f "speech-dispatcher.*$XDG_RUNTIME_DIR" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+# waitfor SECONDS COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
+waitfor() {
+    local until=$((SECONDS + $1))
+    shift
+    while ! "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$until" ] || return 1
+        sleep 0.2
+    done
+}
+fail() {
+    echo "FAILED: $*"
+    echo "--- Orca's speech and braille:"
+    grep -aE 'SPEECH OUTPUT|BRAILLE LINE' "$work/orca.log" | tail -n 40
+    exit 1
+}
+
+# A display, a session bus, the accessibility bus with a screen reader declared running, Orca.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+waitfor 20 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(head -n 1 "$work/display")
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+        { read -r a; read -r p; echo "export DBUS_SESSION_BUS_ADDRESS='$a'; buspid=$p"; })"
+pids+=("$buspid")
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+pids+=($!)
+status() {
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties."$@"
+}
+waitfor 20 status Get org.a11y.Status IsEnabled || fail "the accessibility bus did not start"
+orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+pids+=($!)
+waitfor 60 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || fail "Orca did not start"
+
+# The program, in a run folder, with its own speech traced.
+cd "$work/play"
+"$run/vandrel" --trace "$work/trace.jsonl" >"$work/vandrel.out" 2>&1 &
+pids+=($!)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Vandrel Basic|Vandrel Basicu') ||
+    fail "no main window"
+xdotool windowfocus --sync "$window"
+waitfor 20 grep -aq 'BRAILLE LINE:.*frame' "$work/orca.log" || fail "Orca did not see the window"
+mark() { wc -l <"$work/orca.log"; }
+since() { tail -n +"$1" "$work/orca.log" | grep -a "$2"; }
+
+# Program > Start; the title and the question, answered with n; the instructions, the forest.
+xdotool key ctrl+s
+waitfor 60 grep -aq '"chceš instrukce?"' "$work/trace.jsonl" || fail "the game did not ask its question"
+xdotool key n
+room="stojíš v lese. je zde skála."
+waitfor 90 grep -aqF "\"text\":\"$room" "$work/trace.jsonl" || fail "the first room was not printed"
+
+speaks() { grep -ac '"event":"speak"' "$work/trace.jsonl"; }
+# onekey KEY NAME: types KEY, waits for the program's echo, and prints how many times Orca
+# echoed it (as NAME); runs in a subshell, so it only prints.
+onekey() {
+    local from n
+    from=$(mark)
+    n=$(speaks)
+    xdotool key "$1"
+    waitfor 10 test "$(speaks)" -gt "$n"
+    sleep 0.5
+    since "$from" "SPEECH OUTPUT: '$2 '" | wc -l
+}
+timeout 60 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null || fail "no data-entry dialog"
+sleep 1
+
+# Orca runs, but no screen reader is declared on the bus yet: the program behaves as without one,
+# and both echo a key. Then the desktop declares it: the program follows while it runs.
+whenoff=$(onekey x x)
+xdotool key BackSpace
+status Set org.a11y.Status ScreenReaderEnabled '<true>' >/dev/null
+sleep 1
+
+# Typing "vezmi dopis", key by key: each key heard once.
+typed="vezmi dopis"
+before=$(mark)
+echoes=0
+for ((i = 0; i < ${#typed}; i++)); do
+    ch=${typed:i:1}
+    [ "$ch" = " " ] && key=space || key=$ch
+    n=$(speaks)
+    xdotool key "$key"
+    waitfor 10 test "$(speaks)" -gt "$n" && echoes=$((echoes + 1))
+done
+sleep 1
+orcakeys=$(since "$before" "SPEECH OUTPUT: '\(.\|space\) '" | wc -l)
+
+# Enter, the answer and the dialog's next arrival: nothing from Orca.
+before=$(mark)
+xdotool key Return
+waitfor 30 grep -aq '"event":"input","mode":0,"value":"vezmi dopis"' "$work/trace.jsonl" ||
+    fail "the entry did not reach the game"
+waitfor 30 grep -aq '"nelze vzít tento dopis."' "$work/trace.jsonl" || fail "no answer to the command"
+sleep 1
+timeout 60 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null || fail "no data-entry dialog"
+sleep 1
+arrival=$(since "$before" 'SPEECH OUTPUT')
+
+echo "Orca at the dialog's arrival: ${arrival:-nothing}"
+echo "typed ${#typed} keys: the program echoed $echoes, Orca echoed $orcakeys"
+echo "first room: $room"
+echo "Orca's echoes of a key before the screen reader was declared: $whenoff"
+grep -aE 'SPEECH OUTPUT|BRAILLE LINE' "$work/orca.log" | sed 's/^[0-9:.]* - //' >"$work/orca-said.txt"
+[ -z "$arrival" ] || fail "Orca spoke at the dialog's arrival: $arrival"
+[ $((echoes + orcakeys)) -eq ${#typed} ] || fail "keys heard $((echoes + orcakeys)) times for ${#typed} keys"
+grep -aF "BRAILLE LINE:" "$work/orca.log" | grep -aqF "${room:0:40}" || fail "the room's text was never on the braille line"
+! grep -a 'SPEECH OUTPUT' "$work/orca.log" | grep -aq '&' || fail "Orca spoke an access-key mark"
+[ "$whenoff" -eq 1 ] || fail "Orca did not echo the key typed before the screen reader was declared"
+echo "ok: Orca and vandrel shared the speaking"
