@@ -66,7 +66,8 @@ status() {
 }
 waitfor 20 status Get org.a11y.Status IsEnabled || fail "the accessibility bus did not start"
 orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
-pids+=($!)
+orcapid=$!
+pids+=($orcapid)
 waitfor 60 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || fail "Orca did not start"
 
 # The program, in a run folder, with its own speech traced.
@@ -77,8 +78,11 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Vandrel Basic|Va
     fail "no main window"
 xdotool windowfocus --sync "$window"
 waitfor 20 grep -aq 'BRAILLE LINE:.*frame' "$work/orca.log" || fail "Orca did not see the window"
-mark() { wc -l <"$work/orca.log"; }
-since() { tail -n +"$1" "$work/orca.log" | grep -a "$2"; }
+# Orca writes its log in blocks, so what it said while a step ran is read later, by the times of
+# its lines, from the whole log that it leaves when it ends.
+now() { date +%H:%M:%S.%6N; }
+# said FROM TO PATTERN: the lines of Orca's log from the time FROM up to TO that match PATTERN.
+said() { grep -a "$3" "$work/orca.log" | awk -v from="$1" -v to="$2" '$1 >= from && $1 < to'; }
 
 # Program > Start; the title and the question, answered with n; the instructions, the forest.
 xdotool key ctrl+s
@@ -88,30 +92,24 @@ room="stojíš v lese. je zde skála."
 waitfor 90 grep -aqF "\"text\":\"$room" "$work/trace.jsonl" || fail "the first room was not printed"
 
 speaks() { grep -ac '"event":"speak"' "$work/trace.jsonl"; }
-# onekey KEY NAME: types KEY, waits for the program's echo, and prints how many times Orca
-# echoed it (as NAME); runs in a subshell, so it only prints.
-onekey() {
-    local from n
-    from=$(mark)
-    n=$(speaks)
-    xdotool key "$1"
-    waitfor 10 test "$(speaks)" -gt "$n"
-    sleep 0.5
-    since "$from" "SPEECH OUTPUT: '$2 '" | wc -l
-}
 timeout 60 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null || fail "no data-entry dialog"
 sleep 1
 
 # Orca runs, but no screen reader is declared on the bus yet: the program behaves as without one,
 # and both echo a key. Then the desktop declares it: the program follows while it runs.
-whenoff=$(onekey x x)
+offfrom=$(now)
+n=$(speaks)
+xdotool key x
+waitfor 10 test "$(speaks)" -gt "$n"
+sleep 0.5
+offto=$(now)
 xdotool key BackSpace
 status Set org.a11y.Status ScreenReaderEnabled '<true>' >/dev/null
 sleep 1
 
 # Typing "vezmi dopis", key by key: each key heard once.
 typed="vezmi dopis"
-before=$(mark)
+typedfrom=$(now)
 echoes=0
 for ((i = 0; i < ${#typed}; i++)); do
     ch=${typed:i:1}
@@ -121,10 +119,10 @@ for ((i = 0; i < ${#typed}; i++)); do
     waitfor 10 test "$(speaks)" -gt "$n" && echoes=$((echoes + 1))
 done
 sleep 1
-orcakeys=$(since "$before" "SPEECH OUTPUT: '\(.\|space\) '" | wc -l)
+typedto=$(now)
 
 # Enter, the answer and the dialog's next arrival: nothing from Orca.
-before=$(mark)
+enter=$(now)
 xdotool key Return
 waitfor 30 grep -aq '"event":"input","mode":0,"value":"vezmi dopis"' "$work/trace.jsonl" ||
     fail "the entry did not reach the game"
@@ -132,7 +130,17 @@ waitfor 30 grep -aq '"nelze vzít tento dopis."' "$work/trace.jsonl" || fail "no
 sleep 1
 timeout 60 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null || fail "no data-entry dialog"
 sleep 1
-arrival=$(since "$before" 'SPEECH OUTPUT')
+arrived=$(now)
+
+# Orca ends on its signal, its log written whole; one that hangs is stopped after a while.
+kill -TERM "$orcapid"
+(sleep 20 && kill -KILL "$orcapid") >/dev/null 2>&1 &
+watchdog=$!
+wait "$orcapid" 2>/dev/null
+kill "$watchdog" 2>/dev/null
+whenoff=$(said "$offfrom" "$offto" "SPEECH OUTPUT: 'x '" | wc -l)
+orcakeys=$(said "$typedfrom" "$typedto" "SPEECH OUTPUT: '\(.\|space\) '" | wc -l)
+arrival=$(said "$enter" "$arrived" 'SPEECH OUTPUT')
 
 echo "Orca at the dialog's arrival: ${arrival:-nothing}"
 echo "typed ${#typed} keys: the program echoed $echoes, Orca echoed $orcakeys"
