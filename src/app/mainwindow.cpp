@@ -5,6 +5,7 @@
 #include "screenmemo.h"
 
 #include "shell/errorbox.h"
+#include "shell/view.h"
 #include "platform/qtext.h"
 #include "input/braille.h"
 #include "text/keytables.h"
@@ -38,7 +39,6 @@
 #include <QListWidget>
 #include <QSlider>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -101,9 +101,6 @@ TForm1::TForm1(const std::string& executable) : program(runprog)
 
     printmemo = new screenmemo(this);
     printmemo->setObjectName("printmemo");
-    printmemo->setReadOnly(true);
-    printmemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    printmemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setCentralWidget(printmemo);
     printmemo->installEventFilter(this);
     installEventFilter(this);
@@ -124,6 +121,8 @@ TForm1::TForm1(const std::string& executable) : program(runprog)
     buildmenu();
     screen::onchange([this] { redrawscreen(); });
     FormCreate(executable);
+    view::onchange([this] { guarded([this] { viewchanged(); }); });
+    showview();
 }
 
 void TForm1::buildmenu()
@@ -168,11 +167,22 @@ void TForm1::buildmenu()
                 [this, mode] { guarded([this, mode] { sharingitemClick(mode); }); });
     }
 
+    settingsmenu->addSeparator();
+    zoominitem = item(settingsmenu, "zoominitem");
+    zoominitem->setShortcuts(view::zoominkeys());
+    zoomoutitem = item(settingsmenu, "zoomoutitem");
+    zoomoutitem->setShortcuts(view::zoomoutkeys());
+    zoomresetitem = item(settingsmenu, "zoomresetitem");
+    zoomresetitem->setShortcuts(view::zoomresetkeys());
+    highcontrastitem = item(settingsmenu, "highcontrastitem");
+    highcontrastitem->setCheckable(true);
+
     helpmenu = MainMenu->addMenu(QString());
     helpmenu->setObjectName("helpmenu");
     aboutsubmenu = item(helpmenu, "aboutsubmenu");
 
-    for (QAction* check : {braillekeyboarditem, usesapi5submenu, sharingitems[0], sharingitems[1], sharingitems[2]})
+    for (QAction* check :
+         {braillekeyboarditem, usesapi5submenu, sharingitems[0], sharingitems[1], sharingitems[2], highcontrastitem})
         connect(check, &QAction::toggled, this, [check] { checkedchanged(check); });
     connect(Startsubmenu, &QAction::triggered, this, [this] { StartsubmenuClick(); });
     connect(braillekeyboarditem, &QAction::triggered, this, [this](bool checked) {
@@ -189,6 +199,11 @@ void TForm1::buildmenu()
     connect(environmentsubmenu, &QAction::triggered, this, [this] { guarded([this] { environmentsubmenuClick(); }); });
     connect(exitsubmenu, &QAction::triggered, this, [this] { guarded([this] { exitsubmenuClick(); }); });
     connect(aboutsubmenu, &QAction::triggered, this, [this] { guarded([this] { aboutsubmenuClick(); }); });
+    // The view's watcher shows and stores each change.
+    connect(zoominitem, &QAction::triggered, this, &view::zoomin);
+    connect(zoomoutitem, &QAction::triggered, this, &view::zoomout);
+    connect(zoomresetitem, &QAction::triggered, this, &view::zoomreset);
+    connect(highcontrastitem, &QAction::triggered, this, [](bool checked) { view::set(view::zoom, checked); });
 }
 
 void TForm1::FormCreate(const std::string& executable)
@@ -209,6 +224,12 @@ void TForm1::FormCreate(const std::string& executable)
         for (int mode = 0; mode < 3; ++mode)
             sharingitems[mode]->setText(QString::fromUtf8(desktoptexts::text(
                 static_cast<desktoptexts::id>(desktoptexts::sharevoice + mode))));
+        const std::pair<QAction*, desktoptexts::id> viewitems[] = {{zoominitem, desktoptexts::zoomin},
+                                                                   {zoomoutitem, desktoptexts::zoomout},
+                                                                   {zoomresetitem, desktoptexts::zoomreset},
+                                                                   {highcontrastitem, desktoptexts::highcontrast}};
+        for (auto [item, text] : viewitems)
+            item->setText(QString::fromUtf8(desktoptexts::text(text)));
         printmemo->setAccessibleName(withoutaccesskey(qtext(message(26))));
         helpmenu->setTitle(qtext(message(34)));
         aboutsubmenu->setText(qtext(message(35)));
@@ -229,6 +250,7 @@ void TForm1::FormCreate(const std::string& executable)
         bool braillechecked = false;
         loadsettings(sapi5checked, braillechecked);
         loadscreenreadersettings();
+        loadviewsettings();
         sharingitems[static_cast<int>(screenreader::mode)]->setChecked(true);
         usesapi5submenu->setChecked(sapi5checked);
         braillekeyboarditem->setChecked(braillechecked);
@@ -262,6 +284,7 @@ TForm1::~TForm1()
 {
     freesound();
     notetimer = nullptr;
+    view::onchange(nullptr);
 }
 
 void TForm1::loadsounds()
@@ -505,4 +528,19 @@ void TForm1::sharingitemClick(int mode)
 {
     screenreader::mode = static_cast<screenreader::sharing>(mode);
     savescreenreadersettings();
+}
+
+void TForm1::showview()
+{
+    printmemo->setview(view::zoom, view::contrast);
+    highcontrastitem->setChecked(view::contrast);
+    // A window the user maximised keeps its size; the memo shows scroll bars where needed.
+    if (!isMaximized() && !isFullScreen())
+        view::place(*this, sizeHint());
+}
+
+void TForm1::viewchanged()
+{
+    showview();
+    saveviewsettings();
 }

@@ -58,6 +58,11 @@ public:
     // screenreader::sharing.
     QMenu* screenreadermenu;
     QAction* sharingitems[3];
+    // How the screen is shown: a larger or smaller font, the normal size, high contrast.
+    QAction* zoominitem;
+    QAction* zoomoutitem;
+    QAction* zoomresetitem;
+    QAction* highcontrastitem;
     QMenu* helpmenu;
     QAction* aboutsubmenu;
 
@@ -84,6 +89,9 @@ public:
     void usesapi5submenuClick();
     void environmentsubmenuClick();
     void sharingitemClick(int mode);
+    // Shows the screen at the zoom and contrast in force, the window grown or shrunk to hold it
+    // where the desktop has room, and stores them.
+    void viewchanged();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
     void FormKeyPress(const std::string& character);
     void FormKeyUp(int key);
@@ -114,6 +122,7 @@ private:
     void unwindrun();
     void buildmenu();
     void setrunitems(bool enabled);
+    void showview();
     void redrawscreen();
     bool closed = false;
     keyqueue keyturns;

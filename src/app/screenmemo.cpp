@@ -2,6 +2,7 @@
 
 #include "platform/qtext.h"
 #include "platform/screenreader.h"
+#include "runtime/screen.h"
 
 #include <QAccessibleWidget>
 #include <QTextBlock>
@@ -9,7 +10,7 @@
 
 #include <algorithm>
 
-screenmemo::screenmemo(QWidget* parent) : QPlainTextEdit(parent) {}
+screenmemo::screenmemo(QWidget* parent) : screentext(screen::columns, screen::rows, parent) {}
 
 namespace {
 

@@ -3,12 +3,12 @@
 // line) rather than of a new text of 24 lines, and its caret follows the output.
 #pragma once
 
-#include <QPlainTextEdit>
+#include "shell/view.h"
 
 #include <string>
 #include <vector>
 
-class screenmemo : public QPlainTextEdit {
+class screenmemo : public screentext {
     Q_OBJECT
 public:
     explicit screenmemo(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "shell/errorbox.h"
+#include "shell/view.h"
 #include "mainwindow.h"
 
 #include "input/braille.h"
@@ -100,4 +101,18 @@ void loadscreenreadersettings()
 void savescreenreadersettings()
 {
     profile::writeint(settingsfile, "screenreader", "mode", static_cast<int>(screenreader::mode));
+}
+
+void loadviewsettings()
+{
+    const int zoom = profile::readint(settingsfile, "view", "zoom", view::minzoom);
+    const int contrast = profile::readint(settingsfile, "view", "contrast", 0);
+    view::zoom = zoom >= view::minzoom && zoom <= view::maxzoom ? zoom : view::minzoom;
+    view::contrast = contrast == 1;
+}
+
+void saveviewsettings()
+{
+    profile::writeint(settingsfile, "view", "zoom", view::zoom);
+    profile::writeint(settingsfile, "view", "contrast", view::contrast ? 1 : 0);
 }

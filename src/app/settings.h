@@ -20,3 +20,8 @@ void savevoicesettings();
 // screen reader speaks everything, 2 as without a screen reader); anything else gives 0.
 void loadscreenreadersettings();
 void savescreenreadersettings();
+
+// How the screen is shown: section view, keys zoom (percent, 100 to 400) and contrast (0 or 1);
+// anything else gives 100 and no contrast. Loading sets view::zoom and view::contrast.
+void loadviewsettings();
+void saveviewsettings();

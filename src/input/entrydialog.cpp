@@ -3,6 +3,7 @@
 #include "braille.h"
 
 #include "shell/errorbox.h"
+#include "shell/view.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/qtext.h"
@@ -107,6 +108,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     connect(exitprogrambtn, &QPushButton::clicked, this, [this] { exitprogrambtnClick(); });
     // A key typed while an echo is spoken cuts it off at once, as every key does.
     keyturns.onhold = [] { guarded([] { stopspeech(); }); };
+    // The program waits here most of the time: the screen behind zooms from here too.
+    view::addzoomkeys(this);
     FormCreate();
 }
 

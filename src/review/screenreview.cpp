@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using speech::voiceready;
 using userinput::keybuffer;
@@ -69,21 +70,27 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
     setModal(true);
     setGeometry(242, 119, 511, 381);
 
-    virtualscrmemo = new QPlainTextEdit(this);
+    // The copy's lines and the empty line after its last break.
+    virtualscrmemo = new screentext(screen::columns, screen::rows + 1, this);
     virtualscrmemo->setObjectName("virtualscrmemo");
-    virtualscrmemo->setGeometry(0, 0, 500, 304);
-    virtualscrmemo->setReadOnly(true);
     // Read-only, yet the arrow keys move a caret through it.
     virtualscrmemo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    virtualscrmemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     virtualscrmemo->installEventFilter(this);
 
     closebitbtn = new QPushButton(this);
     closebitbtn->setObjectName("closebitbtn");
-    closebitbtn->setGeometry(208, 320, 75, 25);
+    closebitbtn->setMinimumSize(75, 25);
     closebitbtn->setDefault(true);
     closebitbtn->setFocusPolicy(Qt::NoFocus);
     connect(closebitbtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 11);
+    layout->setSpacing(11);
+    layout->addWidget(virtualscrmemo);
+    layout->addWidget(closebitbtn, 0, Qt::AlignHCenter);
+    // The zoom keys work here too, and the copy follows them.
+    view::addzoomkeys(this, [this] { showview(); });
     // A key pressed while a reading is spoken cuts it off at once.
     keyturns.onhold = [] {
         if (voiceready)
@@ -111,6 +118,13 @@ void TForm6::setcopy(const screencopy& copy)
         text += shown(line) + u'\n';
     virtualscrmemo->setPlainText(text);
     virtualscrmemo->moveCursor(QTextCursor::Start);
+}
+
+void TForm6::showview()
+{
+    virtualscrmemo->setview(view::zoom, view::contrast);
+    view::place(*this, sizeHint());
+    virtualscrmemo->ensureCursorVisible();
 }
 
 std::size_t TForm6::caret() const
@@ -216,6 +230,7 @@ void openvirtualscreen()
         owner = f.parentWidget();
     f.virtualscrmemo->setFocus();
     f.setcopy(screencopy(screen::lines()));
+    f.showview();
     // The signal and the announcement come from inside the window's modal loop: keys pressed
     // meanwhile already reach the review.
     f.announcing = true;

@@ -5,10 +5,10 @@
 #include "reading.h"
 
 #include "platform/keyqueue.h"
+#include "shell/view.h"
 
 #include <QDialog>
 
-class QPlainTextEdit;
 class QPushButton;
 
 namespace screenreview {
@@ -26,11 +26,14 @@ class TForm6 : public QDialog {
 public:
     explicit TForm6(QWidget* parent = nullptr);
 
-    QPlainTextEdit* virtualscrmemo;
+    screentext* virtualscrmemo;
     QPushButton* closebitbtn;
 
     // Gives the memo a fresh copy of the screen and puts the caret at its start.
     void setcopy(const screencopy& copy);
+    // Shows the copy at the screen's zoom and contrast, the window sized to hold it whole where
+    // the desktop has room.
+    void showview();
     const screencopy& copy() const { return screen; }
     // The caret's position in the copy's text.
     std::size_t caret() const;

@@ -12,6 +12,10 @@ const char* const texts[count][catalogue::languagecount] = {
     {"&Sdílet řeč se čtečkou", "&Share speech with the screen reader", "&Zdieľať reč s čítačkou"},
     {"&Vše čte čtečka", "Screen reader &reads everything", "&Všetko číta čítačka"},
     {"&Mluvit jako bez čtečky", "Speak as &without a screen reader", "&Hovoriť ako bez čítačky"},
+    {"Z&většit obrazovku", "Zoom &in", "Z&väčšiť obrazovku"},
+    {"Z&menšit obrazovku", "Zoom &out", "Z&menšiť obrazovku"},
+    {"&Normální velikost", "&Normal size", "&Normálna veľkosť"},
+    {"Vysoký &kontrast", "High &contrast", "Vysoký &kontrast"},
 };
 
 }  // namespace

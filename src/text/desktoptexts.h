@@ -1,6 +1,7 @@
 // Captions of the settings that a desktop program needs and the device never had (how to share
-// the speaking with a screen reader), in each interface language. They stand apart from the
-// message catalogue, whose numbered messages stay as the device has them. UTF-8.
+// the speaking with a screen reader, how large and in which colours to show the screen), in each
+// interface language. They stand apart from the message catalogue, whose numbered messages stay
+// as the device has them. UTF-8.
 #pragma once
 
 namespace desktoptexts {
@@ -10,6 +11,10 @@ enum id {
     sharevoice,        // keys and printed lines heard once
     readerspeaks,      // the screen reader speaks everything
     speakalone,        // as without a screen reader
+    zoomin,            // a larger screen font
+    zoomout,           // a smaller screen font
+    zoomreset,         // the screen font at its normal size
+    highcontrast,      // light text on black
     count
 };
 

@@ -1,5 +1,4 @@
-#include "answerer.h"
-#include "tempfolder.h"
+#include "startfolder.h"
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
@@ -44,16 +43,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct MainWindowTest : ::testing::Test {
-    tempfolder dir{tempfolder::entered};
-    boxanswerer answerer;
-
-    void SetUp() override
-    {
-        messages::resetend();
-        settingsfile = (dir / "vandrel.ini").string();
-        fs::copy_file(fs::path(VANDREL_RUN_DIR) / "sounds.dat", dir / "sounds.dat");
-    }
+struct MainWindowTest : startfolder {
     struct menustate {
         bool start, sounds, environment, voice, sapi5, help, exit, braille;
         bool operator==(const menustate&) const = default;

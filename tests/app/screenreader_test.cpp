@@ -1,7 +1,6 @@
 // Beside a screen reader: what the screen memo announces, which keys are kept from the screen
 // reader, the check items' and dialogs' states, and the stored way of sharing the speaking.
-#include "answerer.h"
-#include "tempfolder.h"
+#include "startfolder.h"
 
 #include "app/aboutbox.h"
 #include "app/accessibles.h"
@@ -9,7 +8,6 @@
 #include "app/screenmemo.h"
 #include "app/settings.h"
 #include "app/sharing.h"
-#include "platform/messages.h"
 #include "platform/qtext.h"
 #include "platform/screenreader.h"
 
@@ -23,11 +21,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 using settings::settingsfile;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -208,15 +204,7 @@ TEST(AccessibleNames, CaptionsWithoutTheirAccessKeys)
         EXPECT_EQ(withoutaccesskey(QString::fromUtf8(caption)), QString::fromUtf8(name)) << caption;
 }
 
-struct SharingSetting : ::testing::Test {
-    tempfolder dir{tempfolder::entered};
-    boxanswerer answerer;
-    void SetUp() override
-    {
-        messages::resetend();
-        settingsfile = (dir / "vandrel.ini").string();
-        fs::copy_file(fs::path(VANDREL_RUN_DIR) / "sounds.dat", dir / "sounds.dat");
-    }
+struct SharingSetting : startfolder {
     void TearDown() override { screenreader::reset(); }
 };
 
