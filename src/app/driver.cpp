@@ -1,6 +1,7 @@
 #include "driver.h"
 
 #include "mainwindow.h"
+#include "windowkeys.h"
 
 #include "input/entrydialog.h"
 #include "platform/messages.h"
@@ -36,9 +37,6 @@ const std::map<std::string, Qt::Key> namedkeys = {
     {"F5", Qt::Key_F5},         {"F6", Qt::Key_F6},         {"F7", Qt::Key_F7},
     {"F8", Qt::Key_F8},         {"F9", Qt::Key_F9},         {"F10", Qt::Key_F10},
     {"F11", Qt::Key_F11},       {"F12", Qt::Key_F12}};
-
-// The braille dot keys, dot 1 to dot 6.
-const char* const dotkeys = "FDSJKL";
 
 struct keystroke {
     Qt::Key key;
@@ -88,13 +86,9 @@ keystroke parsekey(const std::string& k)
     return s;
 }
 
-// Queues the key as the window system does, so menu shortcuts, modal windows and the focus
-// treat it as a user's key.
 void post(QWidget* target, QEvent::Type type, const keystroke& s)
 {
-    QWindow* window = target ? target->window()->windowHandle() : nullptr;
-    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-        window, type, s.key, s.modifiers, s.text);
+    postkey(target, type, s.key, s.modifiers, s.text);
 }
 
 }  // namespace

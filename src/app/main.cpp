@@ -2,6 +2,7 @@
 // loop; with --script it plays headless under the driver.
 #include "aboutbox.h"
 #include "accessibles.h"
+#include "brailleview.h"
 #include "driver.h"
 #include "shell/errorbox.h"
 #include "mainwindow.h"
@@ -133,6 +134,9 @@ int main(int argc, char** argv)
     TForm6 form6(&form1);
     Form6 = &form6;
     settalkingwindows([](const QWidget* w) { return w == Form2 || w == Form6; });
+    brailleview braille(&form1);
+    QObject::connect(&form1, &TForm1::screenchanged, &braille, [&braille] { braille.output(); });
+    screenreader::onchange([&braille] { braille.follow(); });
     TAboutbox aboutbox(&form1);
     Aboutbox = &aboutbox;
     form1.about = &aboutbox;

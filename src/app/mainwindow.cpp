@@ -522,6 +522,7 @@ void TForm1::FormClose()
 void TForm1::redrawscreen()
 {
     printmemo->show(screen::lines(), scrcursor.getrow(), scrcursor.getcolumn());
+    emit screenchanged();
 }
 
 void TForm1::sharingitemClick(int mode)

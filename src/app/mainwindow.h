@@ -106,6 +106,8 @@ public:
 signals:
     // A run has finished or been given up (after "ready", or after an error escaped it).
     void runfinished(bool failed);
+    // The screen changed: something was printed, or the screen was cleared.
+    void screenchanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -12,6 +12,14 @@
 
 screenmemo::screenmemo(QWidget* parent) : screentext(screen::columns, screen::rows, parent) {}
 
+std::pair<int, int> readingplace(const std::vector<std::string>& lines, int row, int column)
+{
+    if (column != 0 || row <= 0 || row > static_cast<int>(lines.size()))
+        return {row, column};
+    const std::string& above = lines[row - 1];
+    return {row - 1, static_cast<int>(above.find_last_not_of(' ') + 1)};
+}
+
 namespace {
 
 // Replaces the text of block n from character from to character to with text.
@@ -70,12 +78,7 @@ void screenmemo::show(const std::vector<std::string>& lines, int row, int column
     }
 
     // The caret stands where the output goes on, or at the end of what was just written.
-    int line = row, at = column;
-    if (column == 0 && row > 0) {
-        line = row - 1;
-        const std::string& l = lines[line];
-        at = static_cast<int>(l.find_last_not_of(' ') + 1);
-    }
+    const auto [line, at] = readingplace(lines, row, column);
     QTextCursor caret(doc->findBlockByNumber(std::clamp(line, 0, count - 1)));
     caret.setPosition(caret.position() + std::clamp(at, 0, caret.block().length() - 1));
     setTextCursor(caret);

@@ -6,6 +6,7 @@
 #include "shell/view.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class screenmemo : public screentext {
@@ -22,6 +23,10 @@ public:
 private:
     std::vector<std::string> shown;
 };
+
+// Where a reader of the screen belongs: the output position (row, column), or, when the output
+// has just moved to the start of a line, the end of the text of the line written above it.
+std::pair<int, int> readingplace(const std::vector<std::string>& lines, int row, int column);
 
 // Makes the memo's accessible object read-only multi-line text, or a terminal when the screen
 // reader is to speak what is printed; called once at start-up.

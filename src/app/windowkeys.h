@@ -1,0 +1,14 @@
+// Keys that the program types itself (the headless driver's script, a braille display's keys),
+// queued the way the window system delivers a user's keys, so that menu shortcuts, modal windows,
+// the focus and the key handlers treat them as a user's.
+#pragma once
+
+#include <QEvent>
+#include <QString>
+
+class QWidget;
+
+void postkey(QWidget* target, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+// The six keys that play the dot keys 1 to 6.
+inline constexpr char dotkeys[] = "FDSJKL";
