@@ -4,50 +4,67 @@
 #include "text/resourcelocalizer.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 TAboutbox* Aboutbox = nullptr;
 
 TAboutbox::TAboutbox(QWidget* parent) : QDialog(parent)
 {
     setObjectName("Aboutbox");
-    setFixedSize(298, 213);
 
+    // The design's sizes are the least; texts in a larger font or another language grow the box,
+    // whose size is then fixed.
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(8, 8, 281, 161);
+    Panel1->setMinimumSize(281, 161);
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName("ProgramIcon");
-    ProgramIcon->setGeometry(8, 8, 65, 57);
+    ProgramIcon->setFixedSize(65, 57);
     ProgramIcon->setScaledContents(true);
     // The program's icon, a six-dot braille cell, as the desktop shows it.
     ProgramIcon->setPixmap(QPixmap(programicon));
 
     ProductName = new QLabel(Panel1);
     ProductName->setObjectName("ProductName");
-    ProductName->setGeometry(88, 16, 185, 16);
+    ProductName->setMinimumWidth(185);
 
     Version = new QLabel(Panel1);
     Version->setObjectName("Version");
-    Version->setGeometry(88, 40, 185, 16);
+    Version->setMinimumWidth(185);
 
     Comments = new QLabel(Panel1);
     Comments->setObjectName("Comments");
-    Comments->setGeometry(8, 80, 265, 73);
     Comments->setWordWrap(true);
 
     OKButton = new QPushButton(this);
     OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(111, 178, 75, 25);
+    OKButton->setMinimumWidth(75);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
+    auto* panel = new QGridLayout(Panel1);
+    panel->setContentsMargins(8, 8, 8, 8);
+    panel->setHorizontalSpacing(13);
+    panel->addWidget(ProgramIcon, 0, 0, 2, 1, Qt::AlignTop);
+    panel->addWidget(ProductName, 0, 1);
+    panel->addWidget(Version, 1, 1);
+    panel->addWidget(Comments, 2, 0, 1, 2);
+    panel->setRowStretch(2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 9, 10);
+    layout->setSpacing(9);
+    layout->addWidget(Panel1);
+    layout->addWidget(OKButton, 0, Qt::AlignHCenter);
+
     FormCreate();
+    setFixedSize(QSize(298, 213).expandedTo(sizeHint()));
     if (const QScreen* s = screen())
         move(s->geometry().center() - rect().center());
 }

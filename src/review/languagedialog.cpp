@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -20,21 +21,38 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent)
     setModal(true);
     setGeometry(192, 107, 481, 315);
 
+    // The design's widths are the least; captions in a larger font or another language grow the
+    // controls, which are never made smaller than their captions need.
     languagergroup = new QGroupBox(this);
     languagergroup->setObjectName("languagergroup");
-    languagergroup->setGeometry(136, 40, 185, 105);
+    languagergroup->setMinimumWidth(185);
     new QVBoxLayout(languagergroup);
     languageitems = new QButtonGroup(this);
     languageitems->setExclusive(true);
 
     okbitbtn = new QPushButton(this);
     okbitbtn->setObjectName("okbitbtn");
-    okbitbtn->setGeometry(136, 184, 75, 25);
+    okbitbtn->setMinimumWidth(75);
     okbitbtn->setDefault(true);
     cancelbitbtn = new QPushButton(this);
     cancelbitbtn->setObjectName("cancelbitbtn");
-    cancelbitbtn->setGeometry(248, 184, 75, 25);
+    cancelbitbtn->setMinimumWidth(75);
     cancelbitbtn->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(okbitbtn);
+    buttons->addSpacing(37);
+    buttons->addWidget(cancelbitbtn);
+    auto* column = new QVBoxLayout;
+    column->addWidget(languagergroup);
+    column->addSpacing(39);
+    column->addLayout(buttons);
+    column->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 40, 0, 0);
+    layout->addStretch();
+    layout->addLayout(column);
+    layout->addStretch();
     connect(okbitbtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelbitbtn, &QPushButton::clicked, this, &QDialog::reject);
     // A selection made by the user or by the program counts as a click, as with a radio group.
@@ -58,6 +76,7 @@ void TForm3::FormCreate()
     setitemindex(0);
     loadlanguage();
     recaption();
+    resize(size().expandedTo(sizeHint()));
 }
 
 void TForm3::recaption()

@@ -79,7 +79,8 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
 
     closebitbtn = new QPushButton(this);
     closebitbtn->setObjectName("closebitbtn");
-    closebitbtn->setMinimumSize(75, 25);
+    // As wide as the design's button at least, and as large as its caption needs.
+    closebitbtn->setMinimumWidth(75);
     closebitbtn->setDefault(true);
     closebitbtn->setFocusPolicy(Qt::NoFocus);
     connect(closebitbtn, &QPushButton::clicked, this, &QDialog::reject);
