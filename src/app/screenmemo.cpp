@@ -61,10 +61,10 @@ void screenmemo::show(const std::vector<std::string>& lines, int row, int column
             shown.resize(count);
         }
         for (int n = 0; n < count; ++n) {
+            if (shown[n] == lines[n])
+                continue;
             const QString was = qtext(shown[n]);
             const QString now = qtext(lines[n]);
-            if (was == now)
-                continue;
             int from = 0;
             while (from < was.size() && from < now.size() && was[from] == now[from])
                 ++from;
