@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <unistd.h>
 #include <stdexcept>
 #include <thread>
@@ -23,6 +25,8 @@ constexpr ALCint refreshrate = 150;
 constexpr int waitchunk = 64;
 // How long a waiting play on a device may outlast its wave before it gives up on the device.
 constexpr auto devicegrace = std::chrono::milliseconds(1000);
+// How often an awake device's sources are looked at while they may have fallen quiet.
+constexpr auto quietcheck = std::chrono::milliseconds(250);
 // The buffer configuration written for OpenAL Soft, removed once the device has read it.
 std::string configfile;
 
@@ -55,6 +59,120 @@ void checkal(const std::string& what)
         throw vdrerror(what + " (OpenAL error " + std::to_string(e) + ")");
 }
 
+// Pauses a device once none of its sources has sounded for the quiet period, and resumes it on
+// the next wake(). Paused, OpenAL Soft stops its mixer thread and corks the sound server's
+// stream, so nothing in the program runs until then. The watching thread sleeps without a
+// timeout while the device is paused; awake, it looks at the sources a few times a second.
+class sleeper {
+public:
+    sleeper(ALCdevice* device, ALCcontext* context, std::chrono::milliseconds quiet)
+        : device_(device), context_(context), quiet_(quiet), lastheard_(clock::now())
+    {
+        pause_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
+        resume_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+        setthreadcontext_ =
+            reinterpret_cast<PFNALCSETTHREADCONTEXTPROC>(alcGetProcAddress(nullptr, "alcSetThreadContext"));
+        if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") && pause_ && resume_ &&
+            alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context") && setthreadcontext_)
+            watcher_ = std::thread([this] { run(); });
+    }
+
+    ~sleeper()
+    {
+        {
+            std::lock_guard lock(m_);
+            quit_ = true;
+        }
+        changed_.notify_all();
+        if (watcher_.joinable())
+            watcher_.join();
+        if (asleep_)
+            resume_(device_);
+    }
+
+    void add(ALuint source)
+    {
+        std::lock_guard lock(m_);
+        sources_.push_back(source);
+    }
+
+    void remove(ALuint source)
+    {
+        std::lock_guard lock(m_);
+        std::erase(sources_, source);
+    }
+
+    void wake()
+    {
+        std::lock_guard lock(m_);
+        lastheard_ = clock::now();
+        if (!asleep_)
+            return;
+        resume_(device_);
+        asleep_ = false;
+        changed_.notify_all();
+    }
+
+    bool asleep() const
+    {
+        std::lock_guard lock(m_);
+        return asleep_;
+    }
+
+private:
+    using clock = std::chrono::steady_clock;
+
+    void run()
+    {
+        // This thread's own current context, so it never changes the one the other threads use.
+        setthreadcontext_(context_);
+        std::unique_lock lock(m_);
+        while (!quit_) {
+            if (asleep_) {
+                changed_.wait(lock, [this] { return quit_ || !asleep_; });
+                continue;
+            }
+            changed_.wait_for(lock, quietcheck, [this] { return quit_; });
+            if (quit_)
+                break;
+            const auto now = clock::now();
+            if (sounding())
+                lastheard_ = now;
+            else if (now - lastheard_ >= quiet_) {
+                pause_(device_);
+                asleep_ = true;
+            }
+        }
+        setthreadcontext_(nullptr);
+    }
+
+    // Caller holds m_.
+    bool sounding() const
+    {
+        for (const ALuint source : sources_) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            if (state == AL_PLAYING)
+                return true;
+        }
+        return false;
+    }
+
+    ALCdevice* device_;
+    ALCcontext* context_;
+    const std::chrono::milliseconds quiet_;
+    LPALCDEVICEPAUSESOFT pause_ = nullptr;
+    LPALCDEVICERESUMESOFT resume_ = nullptr;
+    PFNALCSETTHREADCONTEXTPROC setthreadcontext_ = nullptr;
+    mutable std::mutex m_;
+    std::condition_variable changed_;
+    bool quit_ = false;
+    bool asleep_ = false;
+    clock::time_point lastheard_;
+    std::vector<ALuint> sources_;
+    std::thread watcher_;
+};
+
 }  // namespace
 
 struct TDXSound::impl {
@@ -64,9 +182,12 @@ struct TDXSound::impl {
     int rate = 0;
     LPALCRENDERSAMPLESSOFT rendersamples = nullptr;
     std::vector<float> recorded;
+    // Devices only; stopped before the context goes.
+    std::unique_ptr<sleeper> sleep;
 
     ~impl()
     {
+        sleep.reset();
         if (context) {
             if (alcGetCurrentContext() == context)
                 alcMakeContextCurrent(nullptr);
@@ -99,7 +220,7 @@ struct TDXSound::impl {
 TDXSound::TDXSound(std::unique_ptr<impl> p) : d(std::move(p)) {}
 TDXSound::~TDXSound() = default;
 
-std::unique_ptr<TDXSound> TDXSound::open()
+std::unique_ptr<TDXSound> TDXSound::open(std::chrono::milliseconds quiet)
 {
     shortbuffers();
     auto p = std::make_unique<impl>();
@@ -114,6 +235,7 @@ std::unique_ptr<TDXSound> TDXSound::open()
     if (!p->start(attributes))
         return opensilent();
     p->k = kind::device;
+    p->sleep = std::make_unique<sleeper>(p->device, p->context, quiet);
     return std::unique_ptr<TDXSound>(new TDXSound(std::move(p)));
 }
 
@@ -177,6 +299,41 @@ bool TDXSound::makecurrent() const
     return d->context != nullptr;
 }
 
+unsigned int TDXSound::newsource()
+{
+    d->use();
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR)
+        return 0;
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    if (d->sleep)
+        d->sleep->add(source);
+    return source;
+}
+
+void TDXSound::deletesource(unsigned int source)
+{
+    if (!source)
+        return;
+    d->use();
+    if (d->sleep)
+        d->sleep->remove(source);
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    alDeleteSources(1, &source);
+}
+
+void TDXSound::wake()
+{
+    if (d->sleep)
+        d->sleep->wake();
+}
+
+bool TDXSound::asleep() const { return d->sleep && d->sleep->asleep(); }
+
 TWaveCollectionItem::TWaveCollectionItem(TDXSound& output, const wavebank::wave& w)
     : output_(output),
       name_(w.name),
@@ -206,11 +363,8 @@ TWaveCollectionItem::~TWaveCollectionItem()
 {
     if (!buffer_)
         return;
+    output_.deletesource(source_);
     output_.d->use();
-    if (source_) {
-        alSourceStop(source_);
-        alDeleteSources(1, &source_);
-    }
     alDeleteBuffers(1, &buffer_);
 }
 
@@ -268,22 +422,19 @@ void TWaveCollectionItem::play(bool wait)
         return;
     }
 
-    out.use();
-    alGetError();
     if (!source_) {
-        alGenSources(1, &source_);
-        if (alGetError() != AL_NO_ERROR) {
-            source_ = 0;
+        source_ = output_.newsource();
+        if (!source_)
             throw vdrerror("No sound source is free to play wave " + name_);
-        }
-        alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
         alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
     }
+    out.use();
+    alGetError();
     applyto(source_);
     // A waiting play sounds one pass; only a play that returns at once may loop.
     alSourcei(source_, AL_LOOPING, looped_ && !wait ? AL_TRUE : AL_FALSE);
     alSourceRewind(source_);
+    output_.wake();
     alSourcePlay(source_);
     checkal("Cannot play wave " + name_);
     if (!wait)

@@ -5,6 +5,8 @@
 // Outputs:
 // - open(): the system's default device with a short mixing period (about 20 ms of buffered
 //   sound, so a note or click starts at once). Without a usable device it gives a silent output.
+//   Once nothing has sounded for the quiet period the device is paused, so a waiting program
+//   costs no mixing and no sound-server traffic; the next sound resumes it.
 // - opensilent(): plays nothing, but keeps time as if it played: a waiting play lasts the wave's
 //   duration (vclock::sleep, so a fast clock skips it) and playing() is true for that long.
 // - openloopback(): OpenAL's loopback device. Nothing reaches hardware; sound is mixed only by
@@ -36,7 +38,8 @@ class TDXSound {
 public:
     enum class kind { device, silent, loopback };
 
-    static std::unique_ptr<TDXSound> open();
+    static constexpr std::chrono::milliseconds defaultquiet{2000};
+    static std::unique_ptr<TDXSound> open(std::chrono::milliseconds quiet = defaultquiet);
     static std::unique_ptr<TDXSound> opensilent();
     static std::unique_ptr<TDXSound> openloopback(int rate = 48000);
     ~TDXSound();
@@ -55,6 +58,15 @@ public:
     // Makes this output's OpenAL context the current one, for other users of the same output;
     // false for a silent output, which has none.
     bool makecurrent() const;
+
+    // Sources of this output (its context current): relative to the listener, so no distance or
+    // direction changes the sound. A device watches them to know when it has fallen quiet.
+    unsigned int newsource();
+    void deletesource(unsigned int source);
+    // Call before starting a source: wakes a paused device and restarts the quiet period.
+    void wake();
+    // True while the device is paused for quiet.
+    bool asleep() const;
 
 private:
     friend class TWaveCollectionItem;

@@ -15,27 +15,12 @@ using clock_type = std::chrono::steady_clock;
 
 class aloutput : public speechoutput {
 public:
-    explicit aloutput(TDXSound& sound) : sound_(sound)
-    {
-        sound_.makecurrent();
-        alGetError();
-        alGenSources(1, &source_);
-        if (alGetError() != AL_NO_ERROR) {
-            source_ = 0;
-            return;
-        }
-        alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
-    }
+    explicit aloutput(TDXSound& sound) : sound_(sound), source_(sound.newsource()) {}
 
     ~aloutput() override
     {
+        sound_.deletesource(source_);
         sound_.makecurrent();
-        if (source_) {
-            alSourceStop(source_);
-            alSourcei(source_, AL_BUFFER, 0);
-            alDeleteSources(1, &source_);
-        }
         for (const auto& q : queued_)
             spare_.push_back(q.buffer);
         if (!spare_.empty())
@@ -46,6 +31,7 @@ public:
     {
         if (!source_ || count <= 0 || rate <= 0)
             return source_ != 0;
+        sound_.wake();
         sound_.makecurrent();
         reclaim();
         ALuint buffer = 0;

@@ -19,6 +19,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 
@@ -519,6 +520,29 @@ TEST(SilentOutput, KeepsTimeAsIfItPlayed)
 // is never heard.
 const bool nulldevice = ::setenv("ALSOFT_DRIVERS", "null", 1) == 0;
 
+// Nanoseconds of sound the current context's device has mixed.
+ALCint64SOFT mixedns()
+{
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    auto clock = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+    ALCint64SOFT ns = 0;
+    if (clock)
+        clock(device, ALC_DEVICE_CLOCK_SOFT, 1, &ns);
+    return ns;
+}
+
+// Polls until the condition holds, for at most ten seconds.
+bool eventually(const std::function<bool()>& holds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 TEST(DefaultOutput, WaitsForTheSoundInRealTime)
 {
     ASSERT_TRUE(nulldevice);
@@ -530,15 +554,7 @@ TEST(DefaultOutput, WaitsForTheSoundInRealTime)
 
     // The device's own clock counts the frames it has mixed: a wait that covers the sound has
     // let the device mix at least the wave's length, however busy the machine is.
-    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
-    ASSERT_TRUE(alcIsExtensionPresent(device, "ALC_SOFT_device_clock"));
-    auto clock = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
-    ASSERT_NE(clock, nullptr);
-    auto mixedns = [&] {
-        ALCint64SOFT ns = 0;
-        clock(device, ALC_DEVICE_CLOCK_SOFT, 1, &ns);
-        return ns;
-    };
+    ASSERT_TRUE(alcIsExtensionPresent(alcGetContextsDevice(alcGetCurrentContext()), "ALC_SOFT_device_clock"));
     auto& beep = list.find("beep");
     const ALCint64SOFT before = mixedns();
     beep.play(true);
@@ -553,6 +569,39 @@ TEST(DefaultOutput, WaitsForTheSoundInRealTime)
     EXPECT_TRUE(note.playing());
     note.stop();
     EXPECT_FALSE(note.playing());
+}
+
+TEST(DefaultOutput, SleepsWhileQuietAndWakesForTheNextSound)
+{
+    ASSERT_TRUE(nulldevice);
+    auto out = TDXSound::open(std::chrono::milliseconds(50));
+    ASSERT_EQ(out->mode(), TDXSound::kind::device);
+    TDXWaveList list(*out);
+    list.load(VANDREL_SOUNDS);
+    auto& beep = list.find("beep");
+    auto& note = list.find("snd13");
+
+    beep.play(true);
+    ASSERT_TRUE(eventually([&] { return out->asleep(); }));
+    out->makecurrent();
+    const ALCint64SOFT paused = mixedns();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(mixedns(), paused) << "a sleeping device mixes nothing";
+
+    // The next sound wakes it and is mixed whole.
+    beep.play(true);
+    EXPECT_GE(mixedns() - paused, static_cast<ALCint64SOFT>(beep.durationms() - 1) * 1000000);
+
+    // A looped note keeps it awake however long it sounds; after the note it sleeps again.
+    ASSERT_TRUE(eventually([&] { return out->asleep(); }));
+    note.setlooped(true);
+    note.play(false);
+    EXPECT_FALSE(out->asleep());
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_FALSE(out->asleep());
+    EXPECT_TRUE(note.playing());
+    note.stop();
+    EXPECT_TRUE(eventually([&] { return out->asleep(); }));
 }
 
 }  // namespace

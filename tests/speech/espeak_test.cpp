@@ -9,6 +9,9 @@
 #include "speech/service.h"
 #include "speech/ttsvar.h"
 
+#include <AL/alc.h>
+#include <AL/alext.h>
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 using speech::sapi4speaking;
 using speech::voiceallowed;
@@ -157,6 +161,28 @@ TEST_F(EspeakTest, CzechFirstAndACzechSentenceIsSpokenToItsEnd)
     // It waited for the sentence to be played, in real time.
     EXPECT_GT(ms, 1000);
     EXPECT_LT(ms, 15000);
+}
+
+TEST_F(EspeakTest, SpeechWakesASleepingDevice)
+{
+    selectmode("Czech", TDXSound::open(std::chrono::milliseconds(50)));
+    ASSERT_EQ(sound->mode(), TDXSound::kind::device) << "OpenAL's null device is expected";
+    const auto until = clk::now() + std::chrono::seconds(10);
+    while (!sound->asleep() && clk::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(sound->asleep());
+
+    // The device's clock stands while it sleeps; the phrase is mixed whole once speech wakes it.
+    sound->makecurrent();
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    auto clock = reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+    ASSERT_NE(clock, nullptr);
+    ALCint64SOFT before = 0, after = 0;
+    clock(device, ALC_DEVICE_CLOCK_SOFT, 1, &before);
+    speakwait(codepage::fromutf8("Dobrý den, jak se máš?"));
+    clock(device, ALC_DEVICE_CLOCK_SOFT, 1, &after);
+    EXPECT_EQ(counter->stops, 1);
+    EXPECT_GT(after - before, 500'000'000LL);
 }
 
 TEST_F(EspeakTest, APitchTagChangesTheSynthesisedPitch)
