@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/places.h"
 #include "platform/screenreader.h"
+#include "platform/sound.h"
 #include "platform/trace.h"
 #include "review/languagedialog.h"
 #include "review/screenreview.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
     const bool headless = !opt->script.empty();
     if (headless && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The sound device opens while the windows are made.
+    TDXSound::prepare();
 
     vandrelapplication app(argc, argv);
     installaccessibles();

@@ -11,7 +11,10 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <fstream>
+#include <future>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <stdexcept>
 #include <thread>
@@ -27,14 +30,63 @@ constexpr int waitchunk = 64;
 constexpr auto devicegrace = std::chrono::milliseconds(1000);
 // How often an awake device's sources are looked at while they may have fallen quiet.
 constexpr auto quietcheck = std::chrono::milliseconds(250);
-// The buffer configuration written for OpenAL Soft, removed once the device has read it.
+// The configuration written for OpenAL Soft, removed once the device has read it.
 std::string configfile;
+
+// True when the user's own OpenAL Soft configuration chooses its back-ends.
+bool userchoosesdrivers()
+{
+    if (std::getenv("ALSOFT_DRIVERS"))
+        return true;
+    const auto env = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::string(v ? v : "");
+    };
+    std::vector<std::string> files{"/etc/openal/alsoft.conf"};
+    std::string dirs = env("XDG_CONFIG_DIRS").empty() ? "/etc/xdg" : env("XDG_CONFIG_DIRS");
+    for (std::size_t at = 0; at <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', at), dirs.size());
+        if (end > at)
+            files.push_back(dirs.substr(at, end - at) + "/alsoft.conf");
+        at = end + 1;
+    }
+    if (!env("HOME").empty())
+        files.push_back(env("HOME") + "/.alsoftrc");
+    const std::string confighome = env("XDG_CONFIG_HOME").empty() ? env("HOME") + "/.config" : env("XDG_CONFIG_HOME");
+    files.push_back(confighome + "/alsoft.conf");
+    for (const std::string& file : files) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) {
+            std::size_t at = line.find_first_not_of(" \t");
+            if (at == std::string::npos || line.compare(at, 7, "drivers") != 0)
+                continue;
+            at = line.find_first_not_of(" \t", at + 7);
+            if (at != std::string::npos && line[at] == '=')
+                return true;
+        }
+    }
+    return false;
+}
+
+// A PulseAudio server (PipeWire's included) with its socket in place.
+bool pulseserverthere()
+{
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server)
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat st {};
+    return runtime && *runtime && stat((std::string(runtime) + "/pulse/native").c_str(), &st) == 0 &&
+           S_ISSOCK(st.st_mode);
+}
 
 // OpenAL Soft 1.19 sizes a device's buffer from its configuration, not from ALC_REFRESH. Unless
 // the user points it at a configuration of their own, give it one with three periods of 256
-// frames (about 16 ms at 48 kHz), so speech and notes start and stop at once. It is read when the
-// library first starts, so this runs before the first OpenAL call.
-void shortbuffers()
+// frames (about 16 ms at 48 kHz), so speech and notes start and stop at once. OpenAL Soft also
+// probes its back-ends in a fixed order, JACK's first, loading and trying each until one answers:
+// when a PulseAudio server is there and the user has not chosen, it is asked for first, the
+// others staying behind it in case it fails. The file is read when the library first starts, so
+// this runs before the first OpenAL call.
+void writeconfig()
 {
     if (std::getenv("ALSOFT_CONF"))
         return;
@@ -42,8 +94,10 @@ void shortbuffers()
     const int fd = mkstemp(path);
     if (fd < 0)
         return;
-    const char text[] = "[general]\nperiod_size = 256\nperiods = 3\n";
-    const bool written = write(fd, text, sizeof text - 1) == static_cast<ssize_t>(sizeof text - 1);
+    std::string text = "[general]\nperiod_size = 256\nperiods = 3\n";
+    if (pulseserverthere() && !userchoosesdrivers())
+        text += "drivers = pulse,\n";
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     close(fd);
     if (written)
         setenv("ALSOFT_CONF", path, 0);
@@ -52,6 +106,34 @@ void shortbuffers()
     if (!written)
         unlink(path);
 }
+
+// The system's default device and its context, or nulls.
+struct opened {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+opened opendefault()
+{
+    opened o;
+    o.device = alcOpenDevice(nullptr);
+    if (!configfile.empty()) {
+        unlink(configfile.c_str());
+        configfile.clear();
+    }
+    if (!o.device)
+        return o;
+    const ALCint attributes[] = {ALC_REFRESH, refreshrate, 0};
+    o.context = alcCreateContext(o.device, attributes);
+    if (!o.context) {
+        alcCloseDevice(o.device);
+        o.device = nullptr;
+    }
+    return o;
+}
+
+// The default device being opened by prepare().
+std::future<opened> opening;
 
 void checkal(const std::string& what)
 {
@@ -201,6 +283,11 @@ struct TDXSound::impl {
     bool start(const ALCint* attributes)
     {
         context = alcCreateContext(device, attributes);
+        return finish();
+    }
+
+    bool finish()
+    {
         if (!context || !alcMakeContextCurrent(context))
             return false;
         alDistanceModel(AL_NONE);
@@ -220,19 +307,29 @@ struct TDXSound::impl {
 TDXSound::TDXSound(std::unique_ptr<impl> p) : d(std::move(p)) {}
 TDXSound::~TDXSound() = default;
 
+void TDXSound::prepare()
+{
+    if (opening.valid())
+        return;
+    writeconfig();
+    opening = std::async(std::launch::async, opendefault);
+}
+
 std::unique_ptr<TDXSound> TDXSound::open(std::chrono::milliseconds quiet)
 {
-    shortbuffers();
-    auto p = std::make_unique<impl>();
-    p->device = alcOpenDevice(nullptr);
-    if (!configfile.empty()) {
-        unlink(configfile.c_str());
-        configfile.clear();
+    opened o;
+    if (opening.valid()) {
+        o = opening.get();
+    } else {
+        writeconfig();
+        o = opendefault();
     }
-    if (!p->device)
+    if (!o.device)
         return opensilent();
-    const ALCint attributes[] = {ALC_REFRESH, refreshrate, 0};
-    if (!p->start(attributes))
+    auto p = std::make_unique<impl>();
+    p->device = o.device;
+    p->context = o.context;
+    if (!p->finish())
         return opensilent();
     p->k = kind::device;
     p->sleep = std::make_unique<sleeper>(p->device, p->context, quiet);

@@ -38,6 +38,9 @@ class TDXSound {
 public:
     enum class kind { device, silent, loopback };
 
+    // Starts opening the default device on a thread of its own, so that the program's start-up
+    // goes on meanwhile; the next open() takes it. Call before anything else uses OpenAL.
+    static void prepare();
     static constexpr std::chrono::milliseconds defaultquiet{2000};
     static std::unique_ptr<TDXSound> open(std::chrono::milliseconds quiet = defaultquiet);
     static std::unique_ptr<TDXSound> opensilent();
