@@ -3,14 +3,20 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <brlapi.h>
@@ -19,10 +25,10 @@ namespace brldisplay {
 
 namespace {
 
-// How long a lost or absent server is left alone before the next try.
-constexpr auto retryafter = std::chrono::seconds(2);
-// How long the thread waits for a key before it looks for new text to show.
-constexpr int keywaitms = 50;
+// How long a lost or absent server is left alone before the next try: two seconds, doubled after
+// each failed try up to half a minute, so a desktop without BRLTTY is not woken every moment.
+constexpr auto firstretry = std::chrono::seconds(2);
+constexpr auto lastretry = std::chrono::seconds(30);
 
 // BrlAPI's default handler of an error the server reports aborts the program; the connection is
 // dropped and made again instead.
@@ -93,6 +99,23 @@ struct display::worker {
     std::string text;
     int cursor = -1;
     std::atomic<int> cells{0};
+    // Wakes a connected thread, which otherwise sleeps until the server sends something.
+    const int wakefd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+
+    ~worker()
+    {
+        if (wakefd >= 0)
+            close(wakefd);
+    }
+
+    void nudge()
+    {
+        const std::uint64_t one = 1;
+        // A write that fails finds the counter full, which wakes the thread as well.
+        if (wakefd >= 0) {
+            [[maybe_unused]] const ssize_t written = ::write(wakefd, &one, sizeof one);
+        }
+    }
 
     void post(std::function<void()> f)
     {
@@ -120,16 +143,22 @@ struct display::worker {
         std::vector<char> storage(brlapi_getHandleSize());
         auto* h = reinterpret_cast<brlapi_handle_t*>(storage.data());
         std::unique_lock lock(m);
+        auto retry = firstretry;
         while (!stopping) {
             if (!enabled) {
                 wake.wait(lock, [this] { return stopping || enabled; });
+                retry = firstretry;
                 continue;
             }
             lock.unlock();
             const bool up = session(h);
             lock.lock();
-            if (!up)
-                wake.wait_for(lock, retryafter, [this] { return stopping || !enabled; });
+            if (up) {
+                retry = firstretry;
+            } else {
+                wake.wait_for(lock, retry, [this] { return stopping || !enabled; });
+                retry = std::min<std::chrono::seconds>(retry * 2, lastretry);
+            }
         }
         finished = true;
         wake.notify_all();
@@ -139,7 +168,8 @@ struct display::worker {
     bool session(brlapi_handle_t* h)
     {
         serverfailed = false;
-        if (brlapi__openConnection(h, nullptr, nullptr) < 0)
+        const int fd = brlapi__openConnection(h, nullptr, nullptr);
+        if (fd < 0)
             return false;
         brlapi__setExceptionHandler(h, onexception);
         unsigned int x = 0, y = 0;
@@ -175,13 +205,27 @@ struct display::worker {
                 wa.charset = "UTF-8";
                 healthy = brlapi__write(h, &wa) >= 0;
             }
-            brlapi_keyCode_t code = 0;
-            const int got = healthy ? brlapi__readKeyWithTimeout(h, keywaitms, &code) : -1;
-            if (got < 0)
-                healthy = false;
-            else if (got > 0)
-                if (const auto k = translate(code))
-                    post([this, k = *k] { keys(k); });
+            if (!healthy)
+                break;
+            // Sleeps until the server sends a key (or goes) or the program has new text.
+            pollfd wait[2] = {{fd, POLLIN, 0}, {wakefd, POLLIN, 0}};
+            if (poll(wait, wakefd >= 0 ? 2 : 1, -1) < 0) {
+                healthy = errno == EINTR;
+                continue;
+            }
+            if (wait[1].revents & POLLIN) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const ssize_t got = ::read(wakefd, &count, sizeof count);
+            }
+            if (wait[0].revents) {
+                brlapi_keyCode_t code = 0;
+                const int got = brlapi__readKeyWithTimeout(h, 0, &code);
+                if (got < 0)
+                    healthy = false;
+                else if (got > 0)
+                    if (const auto k = translate(code))
+                        post([this, k = *k] { keys(k); });
+            }
         }
         if (healthy && !serverfailed)
             brlapi__leaveTtyMode(h);
@@ -202,6 +246,7 @@ display::~display()
     std::unique_lock lock(w->m);
     w->stopping = true;
     w->wake.notify_all();
+    w->nudge();
     // A connection in progress to a server that does not answer is not waited for: the thread
     // keeps what it uses and ends on its own.
     w->wake.wait_for(lock, std::chrono::milliseconds(500), [this] { return w->finished; });
@@ -216,16 +261,20 @@ void display::enable(bool on)
         w->changed = true;
     }
     w->wake.notify_all();
+    w->nudge();
 }
 
 void display::show(const std::string& text, int cursor)
 {
-    std::lock_guard lock(w->m);
-    if (w->text == text && w->cursor == cursor)
-        return;
-    w->text = text;
-    w->cursor = cursor;
-    w->changed = true;
+    {
+        std::lock_guard lock(w->m);
+        if (w->text == text && w->cursor == cursor)
+            return;
+        w->text = text;
+        w->cursor = cursor;
+        w->changed = true;
+    }
+    w->nudge();
 }
 
 int display::width() const
