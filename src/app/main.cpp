@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "accessibles.h"
 #include "brailleview.h"
+#include "caretblink.h"
 #include "driver.h"
 #include "shell/errorbox.h"
 #include "mainwindow.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(VANDREL_VERSION);
     QGuiApplication::setDesktopFileName("cz.vandrel.Vandrel");
     QApplication::setWindowIcon(QIcon(programicon));
+    caretblink caret;
     vclock::setfast(opt->fast);
     if (opt->clock)
         vclock::setfixedtime({*opt->clock / 3600, *opt->clock / 60 % 60, *opt->clock % 60});

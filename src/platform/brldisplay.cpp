@@ -134,6 +134,7 @@ struct display::worker {
 
     void run()
     {
+        pthread_setname_np(pthread_self(), "braille");
         // A server gone away must not kill the program with SIGPIPE: the write fails instead.
         sigset_t pipe;
         sigemptyset(&pipe);

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <stdexcept>
@@ -206,6 +207,7 @@ private:
 
     void run()
     {
+        pthread_setname_np(pthread_self(), "sound-quiet");
         // This thread's own current context, so it never changes the one the other threads use.
         setthreadcontext_(context_);
         std::unique_lock lock(m_);

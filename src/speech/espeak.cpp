@@ -15,6 +15,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -281,6 +282,7 @@ private:
 
     void run()
     {
+        pthread_setname_np(pthread_self(), "espeak");
         std::unique_lock lock(m);
         while (!quit) {
             if (!queue.empty()) {

@@ -3,6 +3,7 @@
 #include "startfolder.h"
 #include "tempfolder.h"
 
+#include "app/caretblink.h"
 #include "app/mainwindow.h"
 #include "app/settings.h"
 #include "platform/messages.h"
@@ -12,11 +13,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -25,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -304,6 +310,34 @@ TEST_F(ScreenView, ScreenshotsShowTheWholeScreenAtNormalSizeAndAtTwice)
         std::cout << "screenshot at " << zoom << " %: " << shot.width() << " x " << shot.height() << ", window "
                   << f.width() << " x " << f.height() << ", " << file.string() << "\n";
     }
+}
+
+// Runs the event loop until the condition holds, for at most ten seconds.
+bool eventually(const std::function<bool()>& holds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!holds() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return holds();
+}
+
+TEST(CaretBlink, StopsWhileTheUserRestsAndBlinksAgainOnAKey)
+{
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int flash = hints->cursorFlashTime();
+    ASSERT_GT(flash, 0);
+    QLineEdit edit;
+    edit.show();
+    {
+        caretblink caret(std::chrono::milliseconds(30));
+        ASSERT_TRUE(eventually([&] { return hints->cursorFlashTime() == 0; }));
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(&edit, &key);
+        EXPECT_EQ(hints->cursorFlashTime(), flash);
+        EXPECT_TRUE(eventually([&] { return hints->cursorFlashTime() == 0; }));
+    }
+    EXPECT_EQ(hints->cursorFlashTime(), flash);
 }
 
 }  // namespace
