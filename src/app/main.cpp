@@ -120,6 +120,8 @@ int main(int argc, char** argv)
     // The windows, in their fixed order; each lives until the program ends.
     TForm1 form1(executable);
     Form1 = &form1;
+    // A start-up that stopped before the sound output leaves the device unused.
+    TDXSound::dropprepared();
     // A missing wave bank stops the program with its message.
     if (form1.startupended) {
         releasesapi4();

@@ -133,8 +133,23 @@ opened opendefault()
     return o;
 }
 
-// The default device being opened by prepare().
-std::future<opened> opening;
+void closeopened(const opened& o)
+{
+    if (o.context)
+        alcDestroyContext(o.context);
+    if (o.device)
+        alcCloseDevice(o.device);
+}
+
+// The default device being opened by prepare(); closed at exit when nothing took it.
+struct pendingdevice {
+    std::future<opened> device;
+    ~pendingdevice()
+    {
+        if (device.valid())
+            closeopened(device.get());
+    }
+} opening;
 
 void checkal(const std::string& what)
 {
@@ -311,17 +326,23 @@ TDXSound::~TDXSound() = default;
 
 void TDXSound::prepare()
 {
-    if (opening.valid())
+    if (opening.device.valid())
         return;
     writeconfig();
-    opening = std::async(std::launch::async, opendefault);
+    opening.device = std::async(std::launch::async, opendefault);
+}
+
+void TDXSound::dropprepared()
+{
+    if (opening.device.valid())
+        closeopened(opening.device.get());
 }
 
 std::unique_ptr<TDXSound> TDXSound::open(std::chrono::milliseconds quiet)
 {
     opened o;
-    if (opening.valid()) {
-        o = opening.get();
+    if (opening.device.valid()) {
+        o = opening.device.get();
     } else {
         writeconfig();
         o = opendefault();

@@ -41,6 +41,8 @@ public:
     // Starts opening the default device on a thread of its own, so that the program's start-up
     // goes on meanwhile; the next open() takes it. Call before anything else uses OpenAL.
     static void prepare();
+    // Closes a prepared device that no open() took.
+    static void dropprepared();
     static constexpr std::chrono::milliseconds defaultquiet{2000};
     static std::unique_ptr<TDXSound> open(std::chrono::milliseconds quiet = defaultquiet);
     static std::unique_ptr<TDXSound> opensilent();
