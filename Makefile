@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps test-asan fuzz deb
+.PHONY: run test build deps test-asan fuzz deb bench
 
 deps:
 	@scripts/deps.sh
@@ -41,3 +41,8 @@ fuzz: deps
 # and the packaged program playing from an empty folder.
 deb: deps
 	@scripts/deb.sh
+
+# The desktop audio benchmark: the built program heard through a private PulseAudio beside
+# speech-dispatcher and the espeak-ng command, one table of figures (bench/desktop.sh says more).
+bench: build
+	@EARTIMER=$(BUILD)/bench/eartimer bench/desktop.sh $(BUILD)/run
