@@ -23,8 +23,8 @@
 
 namespace {
 
-// Mixing period of the default device: 1/150 s, about 20 ms over OpenAL Soft's three periods.
-constexpr ALCint refreshrate = 150;
+// Mixing period of the default device: 1/375 s, 128 frames at 48 kHz, as the configuration asks.
+constexpr ALCint refreshrate = 375;
 // Frames a waiting play on the loopback output mixes at a time.
 constexpr int waitchunk = 64;
 // How long a waiting play on a device may outlast its wave before it gives up on the device.
@@ -81,8 +81,8 @@ bool pulseserverthere()
 }
 
 // OpenAL Soft 1.19 sizes a device's buffer from its configuration, not from ALC_REFRESH. Unless
-// the user points it at a configuration of their own, give it one with three periods of 256
-// frames (about 16 ms at 48 kHz), so speech and notes start and stop at once. OpenAL Soft also
+// the user points it at a configuration of their own, give it one with four periods of 128
+// frames (about 11 ms at 48 kHz), so speech and notes start and stop at once. OpenAL Soft also
 // probes its back-ends in a fixed order, JACK's first, loading and trying each until one answers:
 // when a PulseAudio server is there and the user has not chosen, it is asked for first, the
 // others staying behind it in case it fails. The file is read when the library first starts, so
@@ -95,7 +95,7 @@ void writeconfig()
     const int fd = mkstemp(path);
     if (fd < 0)
         return;
-    std::string text = "[general]\nperiod_size = 256\nperiods = 3\n";
+    std::string text = "[general]\nperiod_size = 128\nperiods = 4\n";
     if (pulseserverthere() && !userchoosesdrivers())
         text += "drivers = pulse,\n";
     const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());

@@ -3,7 +3,7 @@
 // TWaveCollectionItem one wave (one OpenAL buffer and its own source).
 //
 // Outputs:
-// - open(): the system's default device with a short mixing period (about 20 ms of buffered
+// - open(): the system's default device with a short mixing period (about 11 ms of buffered
 //   sound, so a note or click starts at once). Without a usable device it gives a silent output.
 //   Once nothing has sounded for the quiet period the device is paused, so a waiting program
 //   costs no mixing and no sound-server traffic; the next sound resumes it.
