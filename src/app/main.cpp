@@ -78,8 +78,10 @@ int main(int argc, char** argv)
     const bool headless = !opt->script.empty();
     if (headless && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // The sound device opens while the windows are made.
+    // The sound device opens, and the speech daemon is reached, while the windows are made.
     TDXSound::prepare();
+    // The product speaks through eSpeak NG and speech-dispatcher; headless runs choose.
+    usespeechengines(headless ? opt->speech : "espeak");
 
     vandrelapplication app(argc, argv);
     installaccessibles();
@@ -106,9 +108,6 @@ int main(int argc, char** argv)
     const std::string executable = QCoreApplication::applicationFilePath().toStdString();
     places::choose(executable);
     settingsfile = opt->settings.empty() ? defaultsettingsfile(executable) : opt->settings;
-
-    // The product speaks through eSpeak NG and speech-dispatcher; headless runs choose.
-    usespeechengines(headless ? opt->speech : "espeak");
 
     // Headless, message boxes are answered as soon as they show, start-up's included.
     QTimer answerer;

@@ -18,11 +18,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <exception>
 
 using settings::settingsfile;
 using speech::voiceallowed;
@@ -142,7 +145,6 @@ void TForm4::FormCreate()
         speech::voice5 = voice5.get();
         voice5->OnStartStream = [] { voice5StartStream(); };
         voice5->OnEndStream = [] { voice5EndStream(); };
-        voice5->setEventInterests(SVEAllEvents);
     });
     ttsnotifysink = std::make_shared<TTTSNotifySink>();
 
@@ -163,12 +165,24 @@ void TForm4::FormCreate()
     closebitbtn->setAccessibleName(withoutaccesskey(closebitbtn->text()));
     setAccessibleName(withoutaccesskey(windowTitle()));
 
-    guarded([] {
+    std::exception_ptr listerror;
+    try {
         voiceallowed = profile::readint(settingsfile, "voice", "voiceallowed", 1) != 0;
         if (voiceallowed)
             listvoices();
-    });
+    } catch (...) {
+        listerror = std::current_exception();
+    }
     wordseparators = {'\r', ' ', ','};
+
+    // Attaching the SAPI 5 voice may wait for a speech daemon to start: then the windows show
+    // meanwhile, and its failure and the voice list's are reported, in that order, once known.
+    sapi5::whenready([self = QPointer<TForm4>(this), listerror] {
+        if (self && self->voice5)
+            guarded([&self] { self->voice5->setEventInterests(SVEAllEvents); });
+        if (listerror)
+            guarded([&listerror] { std::rethrow_exception(listerror); });
+    });
 }
 
 void TForm4::choose(int row)

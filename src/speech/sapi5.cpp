@@ -3,9 +3,22 @@
 namespace sapi5 {
 namespace {
 std::function<std::unique_ptr<TSpVoice>()> installed;
+readiness ready;
 }
 
-void registerclass(std::function<std::unique_ptr<TSpVoice>()> create) { installed = std::move(create); }
+void registerclass(std::function<std::unique_ptr<TSpVoice>()> create, readiness whenready)
+{
+    installed = std::move(create);
+    ready = std::move(whenready);
+}
+
+void whenready(std::function<void()> f)
+{
+    if (ready)
+        ready(std::move(f));
+    else
+        f();
+}
 
 std::unique_ptr<TSpVoice> create()
 {

@@ -32,8 +32,13 @@ public:
 namespace sapi5 {
 
 // The SAPI 5 voice class this program instance can create; none registered, or a null result,
-// is a missing SAPI 5 object.
-void registerclass(std::function<std::unique_ptr<TSpVoice>()> create);
+// is a missing SAPI 5 object. A class that attaches to its engine in the background gives
+// whenready, which runs its argument once attaching no longer waits.
+using readiness = std::function<void(std::function<void()>)>;
+void registerclass(std::function<std::unique_ptr<TSpVoice>()> create, readiness whenready = {});
 std::unique_ptr<TSpVoice> create();
+// Runs f at once, or, for a class that attaches in the background, on the UI thread once that
+// is done (or has failed), so that setEventInterests does not wait.
+void whenready(std::function<void()> f);
 
 }  // namespace sapi5

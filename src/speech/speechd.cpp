@@ -12,8 +12,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -22,22 +25,74 @@ namespace {
 
 enum class event { begin, end };
 
+// A connection to the daemon, or why there is none.
+struct opened {
+    SPDConnection* connection = nullptr;
+    std::string error;
+};
+
+opened opendaemon(const char* name)
+{
+    char* error = nullptr;
+    // A daemon someone named is expected to run; the desktop's own is started if need be.
+    const bool spawn = std::getenv("SPEECHD_ADDRESS") == nullptr;
+    opened o;
+    o.connection = spd_open2("vandrel", name, nullptr, SPD_MODE_THREADED, nullptr, spawn ? 1 : 0, &error);
+    if (!o.connection)
+        o.error = error ? error : "no answer";
+    std::free(error);
+    return o;
+}
+
+// The SAPI 5 voice's connection that prepare() makes, and what waits for it to be made.
+struct pending {
+    std::mutex m;
+    std::future<opened> connection;
+    bool done = false;
+    std::vector<std::function<void()>> waiting;
+
+    // Nothing took it: the start-up ended first.
+    ~pending()
+    {
+        if (connection.valid())
+            if (const opened o = connection.get(); o.connection)
+                spd_close(o.connection);
+    }
+};
+
+pending& preparing()
+{
+    static pending p;
+    return p;
+}
+
+// The prepared connection for that client name, waited for; nothing when none is prepared.
+std::optional<opened> takeprepared(const char* name)
+{
+    if (std::strcmp(name, "sapi5") != 0)
+        return std::nullopt;
+    pending& p = preparing();
+    std::future<opened> f;
+    {
+        std::lock_guard lock(p.m);
+        f = std::move(p.connection);
+    }
+    if (!f.valid())
+        return std::nullopt;
+    return f.get();
+}
+
 // One connection to the daemon. Its events arrive on libspeechd's own thread and are handed to
 // onevent on the UI thread.
 class client : public std::enable_shared_from_this<client> {
 public:
     static std::shared_ptr<client> open(const char* name)
     {
-        char* error = nullptr;
-        // A daemon someone named is expected to run; the desktop's own is started if need be.
-        const bool spawn = std::getenv("SPEECHD_ADDRESS") == nullptr;
-        SPDConnection* c = spd_open2("vandrel", name, nullptr, SPD_MODE_THREADED, nullptr, spawn ? 1 : 0, &error);
-        if (!c) {
-            std::string why = error ? error : "no answer";
-            std::free(error);
-            throw vdrerror("Speech Dispatcher cannot be reached: " + why);
-        }
-        std::free(error);
+        const std::optional<opened> prepared = takeprepared(name);
+        const opened o = prepared ? *prepared : opendaemon(name);
+        if (!o.connection)
+            throw vdrerror("Speech Dispatcher cannot be reached: " + o.error);
+        SPDConnection* c = o.connection;
         auto self = std::shared_ptr<client>(new client(c));
         {
             std::lock_guard lock(registrylock());
@@ -383,6 +438,39 @@ private:
 };
 
 }  // namespace
+
+void prepare()
+{
+    pending& p = preparing();
+    std::lock_guard lock(p.m);
+    if (p.connection.valid() || p.done)
+        return;
+    p.connection = std::async(std::launch::async, [&p] {
+        opened o = opendaemon("sapi5");
+        std::vector<std::function<void()>> ready;
+        {
+            std::lock_guard lock(p.m);
+            p.done = true;
+            ready.swap(p.waiting);
+        }
+        for (auto& f : ready)
+            uithread::post(std::move(f));
+        return o;
+    });
+}
+
+void whenprepared(std::function<void()> f)
+{
+    pending& p = preparing();
+    {
+        std::lock_guard lock(p.m);
+        if (p.connection.valid() && !p.done) {
+            p.waiting.push_back(std::move(f));
+            return;
+        }
+    }
+    f();
+}
 
 std::unique_ptr<TSpVoice> createvoice()
 {

@@ -139,6 +139,28 @@ TEST_F(SpeechdTest, Sapi5SpeaksToTheEndOfTheStream)
     EXPECT_GT(msince(t), 500);
 }
 
+// Runs the event loop until the flag is set, for at most ten seconds.
+bool eventually(const bool& flag)
+{
+    for (auto until = clk::now() + std::chrono::seconds(10); !flag && clk::now() < until;) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return flag;
+}
+
+TEST_F(SpeechdTest, TheVoiceTakesTheConnectionMadeInTheBackground)
+{
+    speechd::prepare();
+    bool ready = false;
+    speechd::whenprepared([&] { ready = true; });
+    ASSERT_TRUE(eventually(ready));
+    usevoice();
+    speakwait(codepage::fromutf8("Dobrý den."));
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(SpeechdTest, Sapi5PurgeEndsTheWaitAtOnce)
 {
     usevoice();
@@ -198,6 +220,19 @@ TEST(SpeechdUnreachable, IsAMissingSapi5Object)
         EXPECT_NE(std::string(e.what()).find("cannot be reached"), std::string::npos) << e.what();
     }
     EXPECT_EQ(speechd::createenum(), nullptr);
+    unsetenv("SPEECHD_ADDRESS");
+}
+
+TEST(SpeechdUnreachable, IsReportedWhenTheVoiceTakesTheConnectionMadeInTheBackground)
+{
+    tempfolder dir;
+    setenv("SPEECHD_ADDRESS", ("unix_socket:" + (dir / "no-daemon.sock").string()).c_str(), 1);
+    speechd::prepare();
+    bool ready = false;
+    speechd::whenprepared([&] { ready = true; });
+    ASSERT_TRUE(eventually(ready));
+    auto voice = speechd::createvoice();
+    EXPECT_THROW(voice->setEventInterests(SVEAllEvents), vdrerror);
     unsetenv("SPEECHD_ADDRESS");
 }
 
