@@ -4,7 +4,8 @@
 // is the arrival of the last one before a quiet stretch. Keys are typed through XTest, commands
 // are started with fork and exec, each stamped just before.
 //
-// For each program given (LABEL EXE DIR: EXE runs in DIR): start to mapped window, key to ear in
+// For each program given (LABEL EXE DIR: EXE runs in DIR): start to mapped window (with and
+// without a speech daemon running), key to ear in
 // its data-entry dialog (fresh and after a long silence), stop to silence, its memory and its
 // threads while it waits. Then the same sink heard through speech-dispatcher (spd-say) and
 // through the espeak-ng command, as references. Prints one table.
@@ -459,6 +460,20 @@ std::string readfile(const std::string& path)
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+// Stops the desktop's speech daemon when one runs, as on a desktop where nothing has spoken for
+// a while (it ends 5 s after its last client by default); a program that needs it starts it again.
+void stopspeechdaemon()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime)
+        return;
+    const pid_t pid = std::atoi(readfile(std::string(runtime) + "/speech-dispatcher/pid/speech-dispatcher.pid").c_str());
+    if (pid <= 0 || kill(pid, SIGTERM) != 0)
+        return;
+    for (const ns until = now() + 5 * sec; kill(pid, 0) == 0 && now() < until;)
+        sleepfor(10 * msec);
+}
+
 // A "Name:\tvalue" number of /proc/.../status; -1 when missing.
 long statusfield(const std::string& status, const std::string& name)
 {
@@ -518,7 +533,7 @@ struct threadline {
 
 struct column {
     std::string label;
-    series fresh, silent, stop, start;
+    series fresh, silent, stop, start, coldstart;
     std::optional<double> idlecpu, rss, hwm;  // %, MiB, MiB
     std::vector<threadline> threads;
     int gone = 0;         // threads that ended during the idle window
@@ -587,13 +602,17 @@ column measure(const program& p, xdisplay& x, recorder& ear, const config& c)
     const std::vector<std::string> argv = {p.exe, "--settings", p.dir + "/vandrel.ini"};
     const std::string log = p.dir + "/vandrel.log";
 
-    progress("%s: %d starts", p.label.c_str(), c.starts);
-    for (int i = 0; i < c.starts; ++i) {
+    // Without a speech daemon running first; the last start leaves one running for the others.
+    progress("%s: %d starts without a speech daemon, %d with one", p.label.c_str(), c.starts, c.starts);
+    for (int i = 0; i < 2 * c.starts; ++i) {
+        const bool cold = i < c.starts;
+        if (cold)
+            stopspeechdaemon();
         x.drain();
         const ns from = now();
         const pid_t pid = spawn(argv, p.dir, log);
         const auto window = x.mapped(pid, from + 30 * sec);
-        col.start.add(window ? std::optional(ms(window->second - from)) : std::nullopt);
+        (cold ? col.coldstart : col.start).add(window ? std::optional(ms(window->second - from)) : std::nullopt);
         end(pid);
         sleepfor(1 * sec);
     }
@@ -872,6 +891,7 @@ void printtable(const std::vector<column>& cols, const config& c)
         [](const column& col) -> const series& { return col.silent; });
     row("stop→silence (ms)", [](const column& col) -> const series& { return col.stop; });
     row("start→mapped window (ms)", [](const column& col) -> const series& { return col.start; });
+    row("  without a speech daemon (ms)", [](const column& col) -> const series& { return col.coldstart; });
     single("idle CPU (% of one core)", [](const column& col) { return col.idlecpu; }, 2);
     single("RSS (MiB)", [](const column& col) { return col.rss; }, 1);
     single("peak RSS (MiB)", [](const column& col) { return col.hwm; }, 1);
@@ -886,6 +906,7 @@ void printtable(const std::vector<column>& cols, const config& c)
         misses("key→ear after silence", col.silent);
         misses("stop→silence", col.stop);
         misses("start→mapped window", col.start);
+        misses("start→mapped window without a speech daemon", col.coldstart);
     }
 
     // The references against each program, for the key-to-ear rows.
