@@ -35,6 +35,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -740,14 +741,23 @@ std::function<ns()> command(std::vector<std::string> argv)
     };
 }
 
-column speechdispatcher(recorder& ear, const config& c)
+// The column of a reference heard through `tool`, and the tool's path (empty when missing).
+std::pair<column, std::string> reference(const char* label, const char* tool)
 {
     column col;
-    col.label = "speech-dispatcher";
+    col.label = label;
     col.reference = true;
-    const std::string spdsay = which("spd-say");
+    std::string path = which(tool);
+    if (path.empty())
+        progress("%s is not installed", tool);
+    return {col, path};
+}
+
+column speechdispatcher(recorder& ear, const config& c)
+{
+    auto [col, spdsay] = reference("speech-dispatcher", "spd-say");
     if (spdsay.empty())
-        return progress("spd-say is not installed"), col;
+        return col;
     const auto say = command({spdsay, "a"});
     // The first one starts the daemon and its eSpeak NG module.
     progress("speech-dispatcher: warming up");
@@ -784,12 +794,9 @@ column speechdispatcher(recorder& ear, const config& c)
 
 column espeakcommand(recorder& ear, const config& c)
 {
-    column col;
-    col.label = "espeak-ng";
-    col.reference = true;
-    const std::string espeak = which("espeak-ng");
+    auto [col, espeak] = reference("espeak-ng", "espeak-ng");
     if (espeak.empty())
-        return progress("espeak-ng is not installed"), col;
+        return col;
     const auto say = command({espeak, "a"});
     const int rounds = std::max(1, c.rounds / 2);
     progress("espeak-ng: key to ear, %d rounds", rounds);
