@@ -170,8 +170,8 @@ private:
                     break;
                 if (s != PA_CONTEXT_READY)
                     continue;
-                const pa_sample_spec spec{PA_SAMPLE_S16LE, rate, 1};
-                stream = pa_stream_new(context, "monitor", &spec, nullptr);
+                const pa_sample_spec format{PA_SAMPLE_S16LE, rate, 1};
+                stream = pa_stream_new(context, "monitor", &format, nullptr);
                 pa_stream_set_read_callback(stream, onread, this);
                 pa_buffer_attr attr{};
                 attr.maxlength = attr.tlength = attr.prebuf = attr.minreq = UINT32_MAX;

@@ -1,5 +1,6 @@
 // The screen for low vision: a main window that holds the whole screen, the zoom and its keys,
 // high contrast, and where they are stored.
+#include "eventually.h"
 #include "startfolder.h"
 #include "tempfolder.h"
 
@@ -13,7 +14,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,7 +30,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -312,18 +311,9 @@ TEST_F(ScreenView, ScreenshotsShowTheWholeScreenAtNormalSizeAndAtTwice)
     }
 }
 
-// Runs the event loop until the condition holds, for at most ten seconds.
-bool eventually(const std::function<bool()>& holds)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!holds() && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return holds();
-}
-
 TEST(CaretBlink, StopsWhileTheUserRestsAndBlinksAgainOnAKey)
 {
+    const auto messages = [] { messages::waitfor(5); };
     QStyleHints* hints = QGuiApplication::styleHints();
     const int flash = hints->cursorFlashTime();
     ASSERT_GT(flash, 0);
@@ -331,11 +321,11 @@ TEST(CaretBlink, StopsWhileTheUserRestsAndBlinksAgainOnAKey)
     edit.show();
     {
         caretblink caret(std::chrono::milliseconds(30));
-        ASSERT_TRUE(eventually([&] { return hints->cursorFlashTime() == 0; }));
+        ASSERT_TRUE(eventually([&] { return hints->cursorFlashTime() == 0; }, messages));
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
         QApplication::sendEvent(&edit, &key);
         EXPECT_EQ(hints->cursorFlashTime(), flash);
-        EXPECT_TRUE(eventually([&] { return hints->cursorFlashTime() == 0; }));
+        EXPECT_TRUE(eventually([&] { return hints->cursorFlashTime() == 0; }, messages));
     }
     EXPECT_EQ(hints->cursorFlashTime(), flash);
 }

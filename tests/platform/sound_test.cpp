@@ -1,3 +1,4 @@
+#include "eventually.h"
 #include "tempfolder.h"
 
 #include "platform/clock.h"
@@ -529,18 +530,6 @@ ALCint64SOFT mixedns()
     if (clock)
         clock(device, ALC_DEVICE_CLOCK_SOFT, 1, &ns);
     return ns;
-}
-
-// Polls until the condition holds, for at most ten seconds.
-bool eventually(const std::function<bool()>& holds)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
 }
 
 TEST(DefaultOutput, WaitsForTheSoundInRealTime)

@@ -1,5 +1,6 @@
 // The eSpeak NG engine for real: its voices, a Czech sentence spoken to its end on OpenAL's null
 // device, a pitch tag heard in the rendered samples, and a reset that silences it at once.
+#include "eventually.h"
 #include "tempfolder.h"
 
 #include "platform/codepage.h"
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 using speech::sapi4speaking;
 using speech::voiceallowed;
@@ -167,10 +167,7 @@ TEST_F(EspeakTest, SpeechWakesASleepingDevice)
 {
     selectmode("Czech", TDXSound::open(std::chrono::milliseconds(50)));
     ASSERT_EQ(sound->mode(), TDXSound::kind::device) << "OpenAL's null device is expected";
-    const auto until = clk::now() + std::chrono::seconds(10);
-    while (!sound->asleep() && clk::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(sound->asleep());
+    ASSERT_TRUE(eventually([&] { return sound->asleep(); }));
 
     // The device's clock stands while it sleeps; the phrase is mixed whole once speech wakes it.
     sound->makecurrent();

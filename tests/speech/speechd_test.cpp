@@ -1,6 +1,7 @@
 // The speech-dispatcher layer against a real daemon that each test starts itself: a private
 // PulseAudio with a null sink as its audio output, a private configuration with the eSpeak NG
 // module, and a private socket. Both are ended when the test ends.
+#include "eventually.h"
 #include "tempfolder.h"
 
 #include "text/keytables.h"
@@ -139,22 +140,15 @@ TEST_F(SpeechdTest, Sapi5SpeaksToTheEndOfTheStream)
     EXPECT_GT(msince(t), 500);
 }
 
-// Runs the event loop until the flag is set, for at most ten seconds.
-bool eventually(const bool& flag)
-{
-    for (auto until = clk::now() + std::chrono::seconds(10); !flag && clk::now() < until;) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return flag;
-}
+// Lets the event loop run posted work while a test waits.
+void messagesmeanwhile() { messages::waitfor(5); }
 
 TEST_F(SpeechdTest, TheVoiceTakesTheConnectionMadeInTheBackground)
 {
     speechd::prepare();
     bool ready = false;
     speechd::whenprepared([&] { ready = true; });
-    ASSERT_TRUE(eventually(ready));
+    ASSERT_TRUE(eventually([&] { return ready; }, messagesmeanwhile));
     usevoice();
     speakwait(codepage::fromutf8("Dobrý den."));
     EXPECT_EQ(starts, 1);
@@ -230,7 +224,7 @@ TEST(SpeechdUnreachable, IsReportedWhenTheVoiceTakesTheConnectionMadeInTheBackgr
     speechd::prepare();
     bool ready = false;
     speechd::whenprepared([&] { ready = true; });
-    ASSERT_TRUE(eventually(ready));
+    ASSERT_TRUE(eventually([&] { return ready; }, messagesmeanwhile));
     auto voice = speechd::createvoice();
     EXPECT_THROW(voice->setEventInterests(SVEAllEvents), vdrerror);
     unsetenv("SPEECHD_ADDRESS");
