@@ -17,6 +17,10 @@ bool installed = false;
 std::string datafolder;
 std::string statedir;
 
+}  // namespace
+
+namespace places {
+
 std::string home()
 {
     if (const char* h = std::getenv("HOME"); h && *h)
@@ -26,19 +30,13 @@ std::string home()
     return "/";
 }
 
-// An XDG base folder: the variable when it holds an absolute path (relative ones are to be
-// ignored), else the default below the home folder.
-fs::path xdgfolder(const char* variable, const char* fallback)
+std::string xdgfolder(const char* variable, const char* fallback)
 {
     const char* v = std::getenv(variable);
     if (v && *v == '/')
         return v;
-    return fs::path(home()) / fallback;
+    return (fs::path(home()) / fallback).string();
 }
-
-}  // namespace
-
-namespace places {
 
 void choose(const std::string& executable)
 {
@@ -49,7 +47,7 @@ void choose(const std::string& executable)
         return;
     }
     datafolder = (fs::path(executable).parent_path().parent_path() / "share" / "vandrel").string();
-    statedir = (xdgfolder("XDG_STATE_HOME", ".local/state") / "vandrel").string();
+    statedir = (fs::path(xdgfolder("XDG_STATE_HOME", ".local/state")) / "vandrel").string();
 }
 
 void reset()
@@ -93,7 +91,7 @@ void makestatefolder()
 
 std::string configfile()
 {
-    return (xdgfolder("XDG_CONFIG_HOME", ".config") / "vandrel" / "vandrel.ini").string();
+    return (fs::path(xdgfolder("XDG_CONFIG_HOME", ".config")) / "vandrel" / "vandrel.ini").string();
 }
 
 }  // namespace places

@@ -25,6 +25,12 @@ const std::string& statefolder();
 // Creates the state folder when it is missing; throws vdrerror naming the folder and why not.
 void makestatefolder();
 
+// The user's home folder: $HOME, else the password database's, else /.
+std::string home();
+// An XDG base folder: the variable when it holds an absolute path (relative ones are to be
+// ignored), else the fallback below the home folder.
+std::string xdgfolder(const char* variable, const char* fallback);
+
 // $XDG_CONFIG_HOME/vandrel/vandrel.ini (by default ~/.config/vandrel/vandrel.ini).
 std::string configfile();
 

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "errors.h"
+#include "places.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -39,22 +40,17 @@ bool userchoosesdrivers()
 {
     if (std::getenv("ALSOFT_DRIVERS"))
         return true;
-    const auto env = [](const char* name) {
-        const char* v = std::getenv(name);
-        return std::string(v ? v : "");
-    };
     std::vector<std::string> files{"/etc/openal/alsoft.conf"};
-    std::string dirs = env("XDG_CONFIG_DIRS").empty() ? "/etc/xdg" : env("XDG_CONFIG_DIRS");
-    for (std::size_t at = 0; at <= dirs.size();) {
-        const std::size_t end = std::min(dirs.find(':', at), dirs.size());
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    const std::string dirlist = dirs && *dirs ? dirs : "/etc/xdg";
+    for (std::size_t at = 0; at <= dirlist.size();) {
+        const std::size_t end = std::min(dirlist.find(':', at), dirlist.size());
         if (end > at)
-            files.push_back(dirs.substr(at, end - at) + "/alsoft.conf");
+            files.push_back(dirlist.substr(at, end - at) + "/alsoft.conf");
         at = end + 1;
     }
-    if (!env("HOME").empty())
-        files.push_back(env("HOME") + "/.alsoftrc");
-    const std::string confighome = env("XDG_CONFIG_HOME").empty() ? env("HOME") + "/.config" : env("XDG_CONFIG_HOME");
-    files.push_back(confighome + "/alsoft.conf");
+    files.push_back(places::home() + "/.alsoftrc");
+    files.push_back(places::xdgfolder("XDG_CONFIG_HOME", ".config") + "/alsoft.conf");
     for (const std::string& file : files) {
         std::ifstream in(file);
         for (std::string line; std::getline(in, line);) {
