@@ -63,7 +63,12 @@ int main(int argc, char** argv)
         return 0;
     }
     if (opt && opt->version) {
-        std::puts("vandrel " VANDREL_VERSION);
+        std::fputs("vandrel " VANDREL_VERSION "\n"
+                   "Copyright (C) 2026 Vandrel developers\n"
+                   "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                   "This is free software: you are free to change and redistribute it.\n"
+                   "There is NO WARRANTY, to the extent permitted by law.\n",
+                   stdout);
         return 0;
     }
     std::vector<scriptaction> actions;

@@ -131,7 +131,13 @@ TEST(CommandLine, HelpVersionAndUnknownOptions)
         const char* err;
     };
     for (const auto& c : {expected{"--help", 0, "usage: vandrel", ""},
-                          expected{"--version", 0, "vandrel 1.7\n", ""},
+                          expected{"--version", 0,
+                                   "vandrel 1.7\n"
+                                   "Copyright (C) 2026 Vandrel developers\n"
+                                   "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                                   "This is free software: you are free to change and redistribute it.\n"
+                                   "There is NO WARRANTY, to the extent permitted by law.\n",
+                                   ""},
                           expected{"--loud", 2, "", "usage: vandrel"}}) {
         QProcess p;
         p.start(QString::fromStdString(prefix + "/bin/vandrel"), {c.option});
