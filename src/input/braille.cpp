@@ -40,7 +40,7 @@ void samplechord()
             chord += static_cast<char>('1' + dot);
     if (chord.empty()) {
         if (keys::isdown(keys::space))
-            chord = " ";
+            chord.push_back(' ');
         pendingprefix.clear();
     }
 }

@@ -77,8 +77,9 @@ void loadram()
         imagekept = true;
         throw vdrerror(ioerror("Cannot read") + kepttext);
     }
-    std::fread(ram.data(), 1, ram.size(), f);
-    const bool failed = std::ferror(f);
+    // A shorter image fills the memory as far as it goes; a short read is an error only when the
+    // stream says so rather than its end.
+    const bool failed = std::fread(ram.data(), 1, ram.size(), f) < ram.size() && std::ferror(f);
     const int saved = errno;
     std::fclose(f);
     if (failed) {
