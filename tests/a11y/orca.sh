@@ -132,9 +132,10 @@ timeout 60 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null ||
 sleep 1
 arrived=$(now)
 
-# Orca ends on its signal, its log written whole; one that hangs is stopped after a while.
+# Orca ends on its signal, its log written whole; one that hangs is stopped after a while. The
+# watchdog takes its sleep with it when it is called off, so nothing outlives the test.
 kill -TERM "$orcapid"
-(sleep 20 && kill -KILL "$orcapid") >/dev/null 2>&1 &
+(trap 'kill "$s" 2>/dev/null; exit' TERM; sleep 20 & s=$!; wait "$s" && kill -KILL "$orcapid") >/dev/null 2>&1 &
 watchdog=$!
 wait "$orcapid" 2>/dev/null
 kill "$watchdog" 2>/dev/null
