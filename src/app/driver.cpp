@@ -296,8 +296,13 @@ bool driver::step(const scriptaction& a)
         choosestart();
         return true;
     case scriptaction::idle:
+        // Nothing polls meanwhile, so the wait costs what the program's own waiting costs.
         idling = true;
-        QTimer::singleShot(a.ms, this, [this] { idling = false; });
+        poll.stop();
+        QTimer::singleShot(a.ms, this, [this] {
+            idling = false;
+            poll.start(pollms);
+        });
         return true;
     }
     return true;

@@ -43,6 +43,13 @@ namespace {
 // The headless exit status of a program that stopped itself with a message.
 constexpr int stoppedbyitself = 4;
 
+// Headless, the message a program stopped on is also said where the person running it looks.
+int stopped()
+{
+    std::fprintf(stderr, "vandrel: stopped: %s\n", lastmessage().c_str());
+    return stoppedbyitself;
+}
+
 void writescreen(const std::string& path)
 {
     std::ofstream out(path, std::ios::binary);
@@ -130,7 +137,7 @@ int main(int argc, char** argv)
     if (form1.startupended) {
         releasesapi4();
         trace::close();
-        return headless ? stoppedbyitself : 0;
+        return headless ? stopped() : 0;
     }
     TForm2 form2(&form1);
     Form2 = &form2;
@@ -163,7 +170,7 @@ int main(int argc, char** argv)
     int status = app.exec();
     releasesapi4();
     if (play)
-        status = form1.halted ? stoppedbyitself : play->exitcode();
+        status = form1.halted ? stopped() : play->exitcode();
     if (!opt->screen.empty())
         writescreen(opt->screen);
     trace::close();

@@ -11,7 +11,9 @@
 #include "text/resourcelocalizer.h"
 #include "runtime/sound.h"
 #include "dialogs/voicedialog.h"
+#include "speech/engines.h"
 #include "speech/service.h"
+#include "speech/silent.h"
 #include "speech/ttsvar.h"
 #include "dialogs/voices.h"
 #include "platform/qtext.h"
@@ -62,8 +64,13 @@ void loadvoicesettings()
     const std::string person = profile::readstring(settingsfile, "Voice", "person", "");
     if (person.empty())
         return;
-    QListWidget* list = Form4->voicelist;
     const QString wanted = qtext(person);
+    // Silent headless runs keep the user's voice for the next real run; a "Silent" that earlier
+    // versions stored from such a run names no voice, so the first voice is chosen as on a
+    // first start.
+    if (standinspeech() || wanted.compare(QString(silent::voicename), Qt::CaseInsensitive) == 0)
+        return;
+    QListWidget* list = Form4->voicelist;
     int found = -1;
     for (int i = 0; i < list->count() && found < 0; ++i)
         if (list->item(i)->text().compare(wanted, Qt::CaseInsensitive) == 0)
@@ -84,6 +91,9 @@ void loadvoicesettings()
 
 void savevoicesettings()
 {
+    // The silent engines stand in for the user's voice, which stays stored as it is.
+    if (standinspeech())
+        return;
     const QListWidgetItem* item = Form4->voicelist->currentItem();
     profile::writestring(settingsfile, "Voice", "person", item ? cptext(item->text()) : std::string());
     profile::writeint(settingsfile, "Voice", "pitch", Form4->pitchtb->value());

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 
 namespace {
+std::string lastshown;
+
 QWidget* owner()
 {
     return QApplication::activeWindow();
@@ -23,5 +25,11 @@ void showmessage(const std::string& cp1250text)
 {
     const std::string utf8 = codepage::toutf8(cp1250text);
     trace::message(utf8);
+    lastshown = utf8;
     QMessageBox::information(owner(), QApplication::applicationName(), QString::fromStdString(utf8));
+}
+
+const std::string& lastmessage()
+{
+    return lastshown;
 }

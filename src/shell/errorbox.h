@@ -9,6 +9,9 @@ class QWidget;
 void showerror(const std::string& utf8text);
 // Shows a message (code page 1250) in a message box.
 void showmessage(const std::string& cp1250text);
+// The text (UTF-8) of the last message box shown, empty before the first: what a program that
+// stops itself stopped on.
+const std::string& lastmessage();
 
 #include "platform/messages.h"
 

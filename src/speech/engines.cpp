@@ -6,6 +6,10 @@
 #include "silent.h"
 #include "speechd.h"
 
+namespace {
+bool standin = false;
+}
+
 bool usespeechengines(const std::string& name)
 {
     if (name == "espeak") {
@@ -22,5 +26,11 @@ bool usespeechengines(const std::string& name)
     } else {
         return false;
     }
+    standin = name == "none";
     return true;
+}
+
+bool standinspeech()
+{
+    return standin;
 }

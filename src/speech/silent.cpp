@@ -7,6 +7,9 @@
 #include <map>
 
 namespace silent {
+
+const char* const voicename = "Silent";
+
 namespace {
 
 const GUID modeid = guidfromtext("{5117E000-0000-0000-0000-000000000001}");
@@ -101,7 +104,7 @@ public:
 protected:
     const std::vector<sapi4::mode>& modes() const override
     {
-        static const std::vector<sapi4::mode> one = {{"Silent", "silent", modeid}};
+        static const std::vector<sapi4::mode> one = {{voicename, "silent", modeid}};
         return one;
     }
 };

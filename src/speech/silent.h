@@ -11,6 +11,9 @@
 
 namespace silent {
 
+// The one mode's name, as the voice list shows it.
+extern const char* const voicename;
+
 std::shared_ptr<ITTSEnum> createenum();
 std::shared_ptr<IAudioMultiMediaDevice> createaudiodest();
 std::unique_ptr<TSpVoice> createvoice();

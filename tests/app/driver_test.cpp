@@ -80,7 +80,9 @@ TEST(Driver, AProgramThatStopsItselfWithAMessageEndsWithStatusFour)
 {
     headlessoptions nobank;
     nobank.without = {"sounds.dat"};
+    // A voice gone from a real engine; the silent engines of a default run would not miss it.
     headlessoptions novoice;
+    novoice.args = {"--fast", "--speech", "espeak"};
     novoice.files = {{"vandrel.ini", "[voice]\nvoiceallowed=1\n[Voice]\nperson=Nobody\n"}};
     for (const auto& [what, o, text] :
          {std::tuple{"no wave bank", nobank, "Nelze nalézt soubor sounds.dat"},
@@ -92,7 +94,50 @@ TEST(Driver, AProgramThatStopsItselfWithAMessageEndsWithStatusFour)
             if (e.event() == "message")
                 messages.push_back(e["text"]);
         EXPECT_EQ(messages, std::vector<std::string>{text}) << what;
+        EXPECT_NE(r.stderrtext.find(std::string("stopped: ") + text), std::string::npos) << r.stderrtext;
         EXPECT_FALSE(std::ifstream(r.folder + "/ram.dat").good()) << what;
+    }
+}
+
+namespace {
+
+std::string readfile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(Driver, SilentAndSpeakingRunsShareOneSettingsFile)
+{
+    // The settings file is handed from run to run, as a user's one file is: a silent headless run
+    // never stores its stand-in voice, and a voice stored by a speaking run (as the windows use)
+    // is no missing voice to a silent one. A "Silent" stored by earlier versions names no voice.
+    const std::vector<std::string> silent = {"--fast"}, speaking = {"--fast", "--speech", "espeak"};
+    std::string ini;
+    for (const auto& [what, args, start] :
+         {std::tuple{"silent, first start", silent, std::string()},
+          std::tuple{"speaking after silent", speaking, std::string()},
+          std::tuple{"silent after speaking", silent, std::string()},
+          std::tuple{"speaking with Silent stored", speaking, std::string("[Voice]\nperson=Silent\n")}}) {
+        headlessoptions o;
+        o.args = args;
+        if (!start.empty())
+            ini = start;
+        if (!ini.empty())
+            o.files = {{"vandrel.ini", ini}};
+        const auto r = runheadless("key n\n", o);
+        EXPECT_EQ(r.status, 1) << what << ": " << r.stderrtext;
+        const std::string before = ini;
+        ini = readfile(r.folder + "/vandrel.ini");
+        EXPECT_EQ(ini.find("person=Silent"), std::string::npos) << what << ":\n" << ini;
+        if (args == silent && before.find("person=") != std::string::npos) {
+            EXPECT_EQ(ini, before) << what;
+        }
+        if (args == speaking) {
+            EXPECT_NE(ini.find("person="), std::string::npos) << what << ":\n" << ini;
+        }
     }
 }
 
