@@ -31,7 +31,7 @@ dbus-monitor --address "$address" --profile "member='NotifyListenersSync'" "type
     >"$work/monitor.txt" 2>&1 &
 cp "$build"/run/sounds.dat "$build"/run/*.ebt "$build"/run/*.eky "$work/"
 cd "$work"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/run/vandrel" >/dev/null 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/run/vandrel" --settings "$work/vandrel.ini" >/dev/null 2>&1 &
 window=$(xdotool search --sync --onlyvisible --name 'Vandrel Basic')
 xdotool windowfocus --sync "$window"
 sleep 1

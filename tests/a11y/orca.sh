@@ -72,7 +72,8 @@ waitfor 60 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || fail
 
 # The program, in a run folder, with its own speech traced.
 cd "$work/play"
-"$run/vandrel" --trace "$work/trace.jsonl" >"$work/vandrel.out" 2>&1 &
+# Its settings stay in its own folder, never beside the executable.
+"$run/vandrel" --settings "$work/play/vandrel.ini" --trace "$work/trace.jsonl" >"$work/vandrel.out" 2>&1 &
 pids+=($!)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Vandrel Basic|Vandrel Basicu') ||
     fail "no main window"
