@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -107,23 +108,83 @@ void addzoomkeys(QWidget* window, const std::function<void()>& after)
     }
 }
 
-void place(QWidget& window, QSize size)
+namespace {
+
+QMargins frameof(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// The window manager's frame around window: its own once it has been shown, before that the frame
+// of the window it is shown over, which the same window manager gives it.
+QMargins framearound(const QWidget& window)
+{
+    if (window.isVisible())
+        return frameof(window);
+    for (const QWidget* w = window.parentWidget(); w; w = w->parentWidget())
+        if (w->window()->isVisible())
+            return frameof(*w->window());
+    return {};
+}
+
+void fit(QWidget& window, QSize size)
 {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
     const QRect desk = screen->availableGeometry();
-    // The window manager's frame, known once the window is shown.
-    const QRect outer = window.frameGeometry(), inner = window.geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    QRect r(inner.topLeft(), size.boundedTo(desk.size().shrunkBy(frame)));
+    const QMargins frame = framearound(window);
+    // A minimum size larger than the desk would win over the bound: the desk wins instead.
+    const QSize room = desk.size().shrunkBy(frame);
+    if (window.minimumWidth() > room.width() || window.minimumHeight() > room.height())
+        window.setMinimumSize(window.minimumSize().boundedTo(room));
+    QRect r(window.geometry().topLeft(), size.boundedTo(room));
     if (!desk.contains(r.marginsAdded(frame))) {
         QRect framed = r.marginsAdded(frame);
         framed.moveCenter(desk.center());
         r = framed.marginsRemoved(frame);
     }
     window.setGeometry(r);
+}
+
+// Fits its window again once it has been shown, when the frame it got is known.
+class refitter : public QObject {
+public:
+    refitter(QWidget* window, QSize size) : QObject(window), window(window), size(size) {}
+    QSize size;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window && event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] {
+                if (window->isVisible() && !window->isMaximized() && !window->isFullScreen())
+                    fit(*window, size);
+            });
+        return false;
+    }
+
+private:
+    QWidget* window;
+};
+
+}  // namespace
+
+void place(QWidget& window, QSize size)
+{
+    fit(window, size);
+    refitter* again = nullptr;
+    for (QObject* child : window.children())
+        if ((again = dynamic_cast<refitter*>(child)))
+            break;
+    if (again) {
+        again->size = size;
+    } else {
+        again = new refitter(&window, size);
+        window.installEventFilter(again);
+    }
 }
 
 }  // namespace view
