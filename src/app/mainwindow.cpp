@@ -122,6 +122,14 @@ TForm1::TForm1(const std::string& executable) : program(runprog)
     screen::onchange([this] { redrawscreen(); });
     FormCreate(executable);
     view::onchange([this] { guarded([this] { viewchanged(); }); });
+    // The memo's caret stands on the line that holds the output: the whole width of that line.
+    view::onoutputline([this] {
+        if (!isVisible())
+            return QRect();
+        const QRect caret = printmemo->cursorRect();
+        QWidget* shown = printmemo->viewport();
+        return QRect(shown->mapToGlobal(QPoint(0, caret.top())), QSize(shown->width(), caret.height()));
+    });
     showview();
 }
 
@@ -285,6 +293,7 @@ TForm1::~TForm1()
     freesound();
     notetimer = nullptr;
     view::onchange(nullptr);
+    view::onoutputline(nullptr);
 }
 
 void TForm1::loadsounds()

@@ -13,11 +13,14 @@
 #include "runtime/vdrcommands.h"
 #include "speech/service.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using braille::braillekeys;
 using braille::chord;
@@ -109,7 +112,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     // A key typed while an echo is spoken cuts it off at once, as every key does.
     keyturns.onhold = [] { guarded([] { stopspeech(); }); };
     // The program waits here most of the time: the screen behind zooms from here too.
-    view::addzoomkeys(this);
+    view::addzoomkeys(this, [this] { showview(); });
     FormCreate();
 }
 
@@ -329,6 +332,20 @@ void TForm2::prepare()
 {
     inputedit->clear();
     inputedit->setFocus();
+    showview();
+}
+
+void TForm2::showview()
+{
+    inputedit->setFont(view::screenfont(view::zoom));
+    inputedit->setPalette(view::screenpalette(view::contrast));
+    // Room for a command of a few words at any zoom.
+    constexpr int shownchars = 30;
+    QSize size = sizeHint();
+    const int editroom = QFontMetrics(inputedit->font()).horizontalAdvance(QString(shownchars, u'0')) +
+                         size.width() - inputedit->sizeHint().width();
+    size.setWidth(std::max(size.width(), editroom));
+    view::placeoutside(*this, size, view::outputline());
 }
 
 bool TForm2::showmodal()

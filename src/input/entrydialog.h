@@ -45,6 +45,9 @@ public:
     QPushButton* exitprogrambtn;
 
     void prepare() override;
+    // The entry in the screen's look (its zoom and contrast), the dialog as large as that needs
+    // and placed where it leaves the output line of the screen visible.
+    void showview();
     bool showmodal() override;
     std::string text() const override;
 

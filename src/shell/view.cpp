@@ -21,6 +21,7 @@ bool contrast = false;
 
 namespace {
 std::function<void()> watcher;
+std::function<QRect()> outputlinewhere;
 }  // namespace
 
 void reset()
@@ -28,6 +29,39 @@ void reset()
     zoom = minzoom;
     contrast = false;
     watcher = nullptr;
+    outputlinewhere = nullptr;
+}
+
+void onoutputline(std::function<QRect()> f)
+{
+    outputlinewhere = std::move(f);
+}
+
+QRect outputline()
+{
+    return outputlinewhere ? outputlinewhere() : QRect();
+}
+
+QFont screenfont(int percent)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percent / 100);
+    else
+        font.setPixelSize(std::max(1, font.pixelSize() * percent / 100));
+    return font;
+}
+
+QPalette screenpalette(bool highcontrast)
+{
+    QPalette colours;
+    if (highcontrast) {
+        colours.setColor(QPalette::Base, Qt::black);
+        colours.setColor(QPalette::Text, Qt::white);
+        colours.setColor(QPalette::Highlight, Qt::yellow);
+        colours.setColor(QPalette::HighlightedText, Qt::black);
+    }
+    return colours;
 }
 
 int larger(int percent)
@@ -152,7 +186,7 @@ void fit(QWidget& window, QSize size)
 // Fits its window again once it has been shown, when the frame it got is known.
 class refitter : public QObject {
 public:
-    refitter(QWidget* window, QSize size) : QObject(window), window(window), size(size) {}
+    refitter(QWidget* window, QSize size) : QObject(window), size(size), window(window) {}
     QSize size;
 
 protected:
@@ -171,6 +205,25 @@ private:
 };
 
 }  // namespace
+
+void placeoutside(QWidget& window, QSize size, QRect clear)
+{
+    place(window, size);
+    const QScreen* screen = window.screen();
+    if (!screen || clear.isEmpty())
+        return;
+    const QRect desk = screen->availableGeometry();
+    const QMargins frame = framearound(window);
+    QRect framed = window.geometry().marginsAdded(frame);
+    framed.moveLeft(std::clamp(clear.left(), desk.left(), std::max(desk.left(), desk.right() + 1 - framed.width())));
+    if (clear.bottom() + framed.height() <= desk.bottom())
+        framed.moveTop(clear.bottom() + 1);
+    else if (clear.top() - framed.height() >= desk.top())
+        framed.moveBottom(clear.top() - 1);
+    else
+        framed.moveBottom(desk.bottom());
+    window.setGeometry(framed.marginsRemoved(frame));
+}
 
 void place(QWidget& window, QSize size)
 {
@@ -201,21 +254,9 @@ void screentext::setview(int zoom, bool contrast)
 {
     percent = zoom;
     highcontrast = contrast;
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * percent / 100);
-    else
-        font.setPixelSize(std::max(1, font.pixelSize() * percent / 100));
+    const QFont font = view::screenfont(percent);
     setFont(font);
-    // An empty palette is the desktop's.
-    QPalette colours;
-    if (highcontrast) {
-        colours.setColor(QPalette::Base, Qt::black);
-        colours.setColor(QPalette::Text, Qt::white);
-        colours.setColor(QPalette::Highlight, Qt::yellow);
-        colours.setColor(QPalette::HighlightedText, Qt::black);
-    }
-    setPalette(colours);
+    setPalette(view::screenpalette(highcontrast));
     setCursorWidth(highcontrast ? std::max(3, QFontMetrics(font).height() / 5) : 1);
     // The caret drawn here moves with the text's caret.
     if (highcontrast)

@@ -48,6 +48,19 @@ void addzoomkeys(QWidget* window, const std::function<void()>& after = {});
 // Gives window the size, as far as its screen's free area allows, and keeps it where it stands
 // when it fits there, else centres it on the screen.
 void place(QWidget& window, QSize size);
+// Gives window the size as place() does, and puts it just below clear (a rectangle of the desk
+// that must stay visible), or above it where the desk has no room below, else at the desk's foot.
+void placeoutside(QWidget& window, QSize size, QRect clear);
+
+// The screen's font at percent of the desktop's fixed font, and its colours (an empty palette,
+// the desktop's, unless in high contrast).
+QFont screenfont(int percent);
+QPalette screenpalette(bool highcontrast);
+
+// Where on the desk the line of the screen that holds the output lies (empty while unknown):
+// windows shown over the screen leave it visible. The main window tells it.
+void onoutputline(std::function<QRect()> f);
+QRect outputline();
 
 }  // namespace view
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -38,6 +39,11 @@ double points(int percent)
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF() * percent / 100;
 }
 
+std::string text(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
 class ZoomKeys : public Windows {
 protected:
     void TearDown() override
@@ -57,6 +63,32 @@ TEST_F(ZoomKeys, TheEntryDialogZoomsTheScreenBehindItAndTypesNothing)
     EXPECT_EQ(view::zoom, 100);
     EXPECT_EQ(form2->inputedit->text(), "ab");
     form2->hide();
+}
+
+TEST_F(ZoomKeys, TheEntryTakesTheScreensLookAndLeavesTheOutputLineInSight)
+{
+    view::set(400, true);
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    // The output near the top, with room below it, and on the last line, with none.
+    for (int row : {2, screen::rows - 1}) {
+        auto& lines = screen::lines();
+        for (int r = 0; r < screen::rows; ++r)
+            lines[r] = r <= row ? std::string(20, static_cast<char>('a' + r)) : std::string();
+        screen::scrcursor.setrow(static_cast<std::uint8_t>(row));
+        screen::scrcursor.setcolumn(20);
+        screen::changed();
+        opendialog("ab");
+        const QLineEdit& edit = *form2->inputedit;
+        EXPECT_DOUBLE_EQ(edit.font().pointSizeF(), points(400)) << row;
+        EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(Qt::black)) << row;
+        EXPECT_EQ(edit.palette().color(QPalette::Text), QColor(Qt::white)) << row;
+        EXPECT_GE(edit.height(), QFontMetrics(edit.font()).height()) << row;
+        EXPECT_TRUE(desk.contains(form2->frameGeometry())) << row << ": " << text(form2->frameGeometry());
+        const QRect line = view::outputline();
+        ASSERT_FALSE(line.isEmpty()) << row;
+        EXPECT_FALSE(form2->frameGeometry().intersects(line)) << row << ": " << text(form2->frameGeometry()) << " over " << text(line);
+        form2->hide();
+    }
 }
 
 TEST_F(ZoomKeys, TheReviewOpensInTheScreensLookAndFollowsTheZoomKeys)
