@@ -6,8 +6,16 @@ JOBS ?= $(shell nproc)
 
 .PHONY: run test build deps test-asan fuzz deb bench
 
+# Each command installs only the package groups of scripts/deps.sh that it needs; what a
+# command's target sets here holds for the targets it depends on too.
+DEPS = run
+test test-asan: DEPS = test
+fuzz: DEPS = fuzz
+deb: DEPS = deb
+bench: DEPS = bench
+
 deps:
-	@scripts/deps.sh
+	@scripts/deps.sh $(DEPS)
 
 build: deps
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -17,7 +25,7 @@ run: build
 	@scripts/run.sh $(BUILD)/run
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure --timeout 300 -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure --no-tests=error --timeout 300 -j $(JOBS)
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
 # second build folder. Any report fails the test that caused it; scripts/lsan.supp names the leaks
@@ -31,7 +39,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:exitcod
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANDREL_SANITIZE=ON >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure --timeout 300 -j $(JOBS)
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure --no-tests=error --timeout 300 -j $(JOBS)
 
 # Every fuzz target of fuzz/ once over its seed corpus (fuzz/run.sh TARGET SECONDS fuzzes one).
 fuzz: deps

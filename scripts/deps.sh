@@ -1,19 +1,59 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing need, when they are missing.
+# Installs the Debian packages that a command of the Makefile needs, when they are missing.
+# Usage: scripts/deps.sh [GROUP...], the groups being
+#   run    building the program and running it (the default)
+#   test   the test suite too: test libraries, validators, and the programs the tests run beside
+#          vandrel (Orca, Xvfb, BRLTTY, speech-dispatcher and PulseAudio)
+#   fuzz   the fuzz targets, built with clang
+#   deb    the Debian package's build and its check
+#   bench  the desktop audio benchmark
+# As root it installs with apt-get, else through sudo; with neither it names the missing packages
+# and how to install them, and fails.
 set -e
-packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
-  qt6-base-private-dev libopenal-dev libopenal1 libespeak-ng-dev espeak-ng-data libspeechd-dev
-  speech-dispatcher speech-dispatcher-espeak-ng pulseaudio clang libclang-rt-14-dev zlib1g-dev
-  desktop-file-utils appstream man-db debhelper dpkg-dev lintian
-  orca at-spi2-core xvfb xdotool dbus-daemon libglib2.0-bin libbrlapi-dev brltty python3
-  libpulse-dev libx11-dev libxtst-dev espeak-ng"
+
+run="cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
+  libopenal-dev libopenal1 libespeak-ng-dev espeak-ng-data libspeechd-dev libbrlapi-dev
+  speech-dispatcher speech-dispatcher-espeak-ng"
+bench="libpulse-dev libx11-dev libxtst-dev xvfb dbus-daemon libglib2.0-bin at-spi2-core
+  pulseaudio espeak-ng"
+# The test build builds the benchmarks' programs too.
+test="libgtest-dev python3 desktop-file-utils appstream man-db orca xdotool brltty $bench"
+fuzz="clang libclang-rt-14-dev zlib1g-dev"
+deb="build-essential debhelper dpkg-dev lintian libopenal-data"
+
+packages=$run
+for group in "$@"; do
+    case $group in
+        run) ;;
+        test) packages="$packages $test" ;;
+        fuzz) packages="$packages $fuzz" ;;
+        deb) packages="$packages $deb" ;;
+        bench) packages="$packages $bench" ;;
+        *) echo "usage: scripts/deps.sh [run|test|fuzz|deb|bench]..." >&2; exit 2 ;;
+    esac
+done
+
 missing=""
 for p in $packages; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    case " $missing " in *" $p "*) continue ;; esac
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+elif command -v sudo >/dev/null 2>&1; then
+    sudo="sudo"
+else
+    cat >&2 <<EOF
+$0: these Debian packages are missing:$missing
+Install them as root:
+    apt-get install$missing
+or as a user who may use sudo:
+    sudo apt-get install$missing
+EOF
+    exit 1
+fi
 echo "installing:$missing"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 $sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q $missing
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
