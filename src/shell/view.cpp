@@ -216,10 +216,12 @@ void placeoutside(QWidget& window, QSize size, QRect clear)
     const QMargins frame = framearound(window);
     QRect framed = window.geometry().marginsAdded(frame);
     framed.moveLeft(std::clamp(clear.left(), desk.left(), std::max(desk.left(), desk.right() + 1 - framed.width())));
+    // Above, it stands as far from the line as it can: the lines just above the output are the
+    // ones being answered.
     if (clear.bottom() + framed.height() <= desk.bottom())
         framed.moveTop(clear.bottom() + 1);
-    else if (clear.top() - framed.height() >= desk.top())
-        framed.moveBottom(clear.top() - 1);
+    else if (desk.top() + framed.height() <= clear.top())
+        framed.moveTop(desk.top());
     else
         framed.moveBottom(desk.bottom());
     window.setGeometry(framed.marginsRemoved(frame));

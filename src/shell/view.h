@@ -49,7 +49,7 @@ void addzoomkeys(QWidget* window, const std::function<void()>& after = {});
 // when it fits there, else centres it on the screen.
 void place(QWidget& window, QSize size);
 // Gives window the size as place() does, and puts it just below clear (a rectangle of the desk
-// that must stay visible), or above it where the desk has no room below, else at the desk's foot.
+// that must stay visible), or at the desk's top where there is no room below, else at its foot.
 void placeoutside(QWidget& window, QSize size, QRect clear);
 
 // The screen's font at percent of the desktop's fixed font, and its colours (an empty palette,
