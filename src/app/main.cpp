@@ -2,6 +2,7 @@
 // loop; with --script it plays headless under the driver.
 #include "aboutbox.h"
 #include "accessibles.h"
+#include "atspistates.h"
 #include "brailleview.h"
 #include "caretblink.h"
 #include "driver.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv)
 
     vandrelapplication app(argc, argv);
     installaccessibles();
+    answercheckablestates();
     installscreenmemoaccessible();
     // A headless run has no desktop and so no screen reader.
     if (!headless)
