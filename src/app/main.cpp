@@ -51,6 +51,20 @@ int stopped()
     return stoppedbyitself;
 }
 
+// Qt's offscreen platform warns on every window given a fixed or minimum size, which only says
+// that it has no window manager to tell, and a session without a runtime folder (a console, a
+// test) gets a warning that Qt made one of its own: neither is anything to act on.
+QtMessageHandler qthandler = nullptr;
+
+void filterqtmessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text == QLatin1String("This plugin does not support propagateSizeHints()") ||
+        text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (qthandler)
+        qthandler(type, context, text);
+}
+
 void writescreen(const std::string& path)
 {
     std::ofstream out(path, std::ios::binary);
@@ -96,6 +110,7 @@ int main(int argc, char** argv)
     // The product speaks through eSpeak NG and speech-dispatcher; headless runs choose.
     usespeechengines(headless ? opt->speech : "espeak");
 
+    qthandler = qInstallMessageHandler(filterqtmessages);
     vandrelapplication app(argc, argv);
     installaccessibles();
     answercheckablestates();
@@ -141,6 +156,11 @@ int main(int argc, char** argv)
         trace::close();
         return headless ? stopped() : 0;
     }
+    // A headless run is heard through its trace; a windowed one says once why it is silent.
+    if (!headless && form1.dxsound && form1.dxsound->mode() == TDXSound::kind::silent)
+        std::fputs("vandrel: no sound device could be opened: notes, clicks and the program's own voice "
+                   "are not heard\n",
+                   stderr);
     TForm2 form2(&form1);
     Form2 = &form2;
     setinputdialog(&form2);

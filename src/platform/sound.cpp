@@ -12,6 +12,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
 #include <future>
 #include <mutex>
@@ -83,8 +84,26 @@ bool pulseserverthere()
 // when a PulseAudio server is there and the user has not chosen, it is asked for first, the
 // others staying behind it in case it fails. The file is read when the library first starts, so
 // this runs before the first OpenAL call.
+// The libraries under OpenAL Soft print every back-end they fail to open (ALSA a screenful on a
+// machine without a sound card); the program says in one line that it has no device instead.
+// ALSA is loaded here first so that its error handler can be set; OpenAL Soft's own log is
+// left on when the user asks for it.
+void nothing(const char*, int, const char*, int, const char*, ...) {}
+
+void quietlibraries()
+{
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa)
+        return;
+    if (auto* sethandler = reinterpret_cast<int (*)(handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        sethandler(nothing);
+}
+
 void writeconfig()
 {
+    quietlibraries();
     if (std::getenv("ALSOFT_CONF"))
         return;
     char path[] = "/tmp/vandrel-alsoft-XXXXXX";

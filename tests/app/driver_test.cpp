@@ -141,6 +141,19 @@ TEST(Driver, SilentAndSpeakingRunsShareOneSettingsFile)
     }
 }
 
+TEST(Driver, NoSoundDeviceLeavesStandardErrorQuiet)
+{
+    // ALSA is asked for a card that no machine has: its library and OpenAL Soft would report each
+    // step of the failure, and Qt's offscreen platform warns of every window of a fixed size.
+    headlessoptions o;
+    o.files = {{"alsoft.conf", "[general]\ndrivers = alsa\n[alsa]\ndevice = hw:99\n"}};
+    o.env = {{"ALSOFT_DRIVERS", ""}, {"ALSOFT_CONF", "alsoft.conf"}, {"XDG_RUNTIME_DIR", ""}};
+    const auto r = runheadless("key n\n", o);
+    EXPECT_EQ(r.status, 1) << r.stderrtext;
+    for (const char* noise : {"ALSA lib", "AL lib", "propagateSizeHints", "XDG_RUNTIME_DIR"})
+        EXPECT_EQ(r.stderrtext.find(noise), std::string::npos) << r.stderrtext;
+}
+
 TEST(Driver, BadScriptsAndCommandLines)
 {
     for (const char* script : {"jump\n", "key NoSuchKey\n", "chord 17\n", "idle soon\n", "close now\n"}) {
