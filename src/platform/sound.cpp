@@ -31,8 +31,8 @@ constexpr ALCint refreshrate = 375;
 constexpr int waitchunk = 64;
 // How long a waiting play on a device may outlast its wave before it gives up on the device.
 constexpr auto devicegrace = std::chrono::milliseconds(1000);
-// How often an awake device's sources are looked at while they may have fallen quiet.
-constexpr auto quietcheck = std::chrono::milliseconds(250);
+// How often an awake device's sources are looked at while one of them sounds.
+constexpr auto quietcheck = std::chrono::milliseconds(100);
 // The configuration written for OpenAL Soft, removed once the device has read it.
 std::string configfile;
 
@@ -223,6 +223,7 @@ public:
             return;
         resume_(device_);
         asleep_ = false;
+        nextlook_ = lastheard_ + quiet_;
         changed_.notify_all();
     }
 
@@ -246,15 +247,20 @@ private:
                 changed_.wait(lock, [this] { return quit_ || !asleep_; });
                 continue;
             }
-            changed_.wait_for(lock, quietcheck, [this] { return quit_; });
+            // Looks again when the quiet period may have run out, and while a sound plays a
+            // few times a second, so the device pauses soon after the last sound.
+            changed_.wait_until(lock, nextlook_, [this] { return quit_; });
             if (quit_)
                 break;
             const auto now = clock::now();
-            if (sounding())
+            if (sounding()) {
                 lastheard_ = now;
-            else if (now - lastheard_ >= quiet_) {
+                nextlook_ = now + quietcheck;
+            } else if (now - lastheard_ >= quiet_) {
                 pause_(device_);
                 asleep_ = true;
+            } else {
+                nextlook_ = lastheard_ + quiet_;
             }
         }
         setthreadcontext_(nullptr);
@@ -282,7 +288,7 @@ private:
     std::condition_variable changed_;
     bool quit_ = false;
     bool asleep_ = false;
-    clock::time_point lastheard_;
+    clock::time_point lastheard_, nextlook_ = clock::now();
     std::vector<ALuint> sources_;
     std::thread watcher_;
 };

@@ -43,7 +43,9 @@ public:
     static void prepare();
     // Closes a prepared device that no open() took.
     static void dropprepared();
-    static constexpr std::chrono::milliseconds defaultquiet{2000};
+    // Short, so a waiting program rests within moments of its last sound, yet long enough that
+    // the keys of a word typed at speed keep the device awake.
+    static constexpr std::chrono::milliseconds defaultquiet{300};
     static std::unique_ptr<TDXSound> open(std::chrono::milliseconds quiet = defaultquiet);
     static std::unique_ptr<TDXSound> opensilent();
     static std::unique_ptr<TDXSound> openloopback(int rate = 48000);
