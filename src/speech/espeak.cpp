@@ -1,5 +1,7 @@
 #include "espeak.h"
 
+#include "accesskeys.h"
+
 #include "speechout.h"
 #include "uithread.h"
 
@@ -389,7 +391,7 @@ public:
         speaker& s = theSpeaker();
         std::unique_lock lock(s.m);
         const unsigned generation = v_->generation;
-        s.queue.push_back({v_, generation, codepage::toutf8(bytes), state});
+        s.queue.push_back({v_, generation, speakable(codepage::toutf8(bytes)), state});
         s.wake.notify_all();
         // Idle audio: return once the text's first samples are out, so its AudioStart is queued.
         s.progressed.wait_for(lock, startbound, [&] {

@@ -1,5 +1,7 @@
 #include "speechd.h"
 
+#include "accesskeys.h"
+
 #include "uithread.h"
 
 #include "platform/codepage.h"
@@ -125,7 +127,8 @@ public:
                 throw vdrerror("Speech Dispatcher refuses the text mode");
             datamode_ = mode;
         }
-        const int id = spd_say(conn_, SPD_MESSAGE, utf8.c_str());
+        // Markup escapes its own ampersands; a plain text is a caption or a line of the screen.
+        const int id = spd_say(conn_, SPD_MESSAGE, ssml ? utf8.c_str() : speakable(utf8).c_str());
         if (id < 0)
             throw vdrerror("Speech Dispatcher does not take the text");
         return id;

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "speech/accesskeys.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -225,3 +227,36 @@ TEST_F(EspeakTest, AResetSilencesAtOnceAndOddTextsEnd)
 }
 
 }  // namespace
+
+TEST(Speakable, AccessKeyMarksAreNotRead)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"&Ok", "Ok"},
+        {"Ukon&\xC4\x8Dit program", "Ukon\xC4\x8Dit program"},  // before a letter beyond ASCII
+        {"Tom && Jerry", "Tom & Jerry"},                       // a caption's own ampersand
+        {"1 & 2", "1 & 2"},                                      // not before a letter
+        {"&", "&"},
+        {"x&", "x&"},
+        {"&&Ok", "&Ok"},
+        {"", ""},
+    };
+    for (const auto& [text, said] : cases)
+        EXPECT_EQ(speakable(text), said) << text;
+}
+
+TEST_F(EspeakTest, ACaptionSoundsAsItsTextWithoutTheMark)
+{
+    selectmode("Czech", TDXSound::openloopback(48000));
+    // From the first audible sample to the last.
+    auto heard = [](const std::vector<float>& s) {
+        auto loud = [](float v) { return std::abs(v) > 0.01f; };
+        const auto first = std::find_if(s.begin(), s.end(), loud);
+        const auto last = std::find_if(s.rbegin(), s.rend(), loud);
+        return first == s.end() ? 0L : static_cast<long>(std::distance(first, last.base()));
+    };
+    const long bare = heard(rendered("Ok"));
+    const long marked = heard(rendered("&Ok"));
+    ASSERT_GT(bare, 4800);
+    // "ampersand" before it would make the caption several times as long.
+    EXPECT_LT(std::abs(marked - bare), 2400) << bare << " samples heard against " << marked;
+}

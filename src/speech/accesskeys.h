@@ -1,0 +1,9 @@
+// Captions are spoken with their access-key marks, as the windows show them ("&Hlasy"), but a
+// voice must not read the mark: speakable() takes a text (UTF-8) as an engine is to say it, drops
+// each "&" that stands before a letter, and makes each "&&" (a caption's own ampersand) one "&".
+// Any other "&" stays and is read as the sign it is.
+#pragma once
+
+#include <string>
+
+std::string speakable(const std::string& utf8);
