@@ -13,6 +13,7 @@
 #include "runtime/vdrcommands.h"
 #include "speech/service.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -146,6 +147,15 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QDialog::eventFilter(watched, event);
+    // After Enter the entry is final: keys typed while the dialog closes (queued behind the
+    // Enter, or held while it was handled) belong to what comes next, as if typed a moment later.
+    if (!isVisible() && parentWidget()) {
+        QWidget* next = parentWidget()->window();
+        if (QWidget* focus = next->focusWidget())
+            next = focus;
+        QCoreApplication::sendEvent(next, event);
+        return true;
+    }
     auto* k = static_cast<QKeyEvent*>(event);
     return keyturns.filter(watched, k, [&] {
         // Every control feeds the key state, so a key released after the focus moved is up again.

@@ -14,6 +14,21 @@ struct raised {
     ~raised() { flag = false; }
 };
 
+// Where the keys go once closed has closed: the widget with the focus, unless that is still in
+// a hidden window (the window system has not yet moved the activation), else the window that
+// closed was shown over, as the activation goes back to it.
+QWidget* keyboardafter(QWidget* closed)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window()->isVisible())
+        return focus;
+    QWidget* under = closed->window()->parentWidget();
+    if (!under)
+        return nullptr;
+    under = under->window();
+    return under->focusWidget() ? under->focusWidget() : under;
+}
+
 }  // namespace
 
 bool keyqueue::filter(QObject* receiver, QKeyEvent* event, const std::function<bool()>& handle)
@@ -53,7 +68,7 @@ void keyqueue::drain()
         // as it would had it been typed a moment later.
         QObject* to = k.receiver;
         if (auto* w = qobject_cast<QWidget*>(to); w && !w->isVisible())
-            to = QApplication::focusWidget();
+            to = keyboardafter(w);
         if (to)
             QCoreApplication::sendEvent(to, k.event.get());
     }

@@ -2,7 +2,8 @@
 // a note), and the wait handles window messages, so the next key would run inside it, and a burst
 // of keys would nest one handler in the other until the stack runs out. A key that arrives while
 // a handler of the same window runs is held instead, and handled, in order, once that handler has
-// returned; it still cuts off what is being said at once.
+// returned; it still cuts off what is being said at once. A held key whose window has closed
+// meanwhile goes where the keyboard has gone (the window under it).
 #pragma once
 
 #include <QKeyEvent>

@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "review/screenreview.h"
 #include "runtime/input.h"
+#include "runtime/vdrcommands.h"
 #include "runtime/screen.h"
 
 #include <QApplication>
@@ -107,6 +108,20 @@ TEST_F(Burst, EveryKeyInTheDialogIsEchoedAndEditsInOrder)
     vclock::setfast(false);
     EXPECT_EQ(form2->inputedit->text(), "ok");
     expectsame(heard(), want);
+}
+
+TEST_F(Burst, KeysQueuedBehindEnterFollowTheEntryInsteadOfJoiningIt)
+{
+    // Typed at once after Enter, before the dialog has closed: the entry is final, and the key
+    // reaches the main window as the next key of the game.
+    for (const stroke& s : {stroke{Qt::Key_A, "a"}, stroke{Qt::Key_B, "b"}, stroke{Qt::Key_Return, "\r"},
+                            stroke{Qt::Key_Z, "z"}})
+        post(form2->inputedit, s);
+    std::string entry;
+    vdrcommands::input(entry, 0);
+    EXPECT_EQ(entry, "ab");
+    waituntil([] { return !keybuffer.empty(); });
+    EXPECT_EQ(keybuffer, "z");
 }
 
 TEST_F(Burst, EveryKeyInTheReviewReadsInOrder)
