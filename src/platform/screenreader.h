@@ -1,5 +1,7 @@
-// Whether a screen reader runs on the desktop (the ScreenReaderEnabled property of the session's
-// accessibility bus, which Orca's desktop sets), and how the program shares the speaking with it.
+// Whether a screen reader runs on the desktop, and how the program shares the speaking with it. A
+// screen reader runs when the session's accessibility bus says so (ScreenReaderEnabled, which the
+// desktop sets when it starts Orca), when a screen reader's process listens to that bus (Orca
+// started by hand), or when Orca's own service is on the session bus.
 #pragma once
 
 #include <functional>
@@ -16,12 +18,13 @@ enum class sharing {
     alone = 2,
 };
 
-// The last value of ScreenReaderEnabled; false without a session bus.
+// Whether one runs, as last heard; false without a session bus.
 extern bool running;
 // The user's choice, from the settings file.
 extern sharing mode;
 
-// Reads the property and follows its changes on the session bus, never waiting for the bus.
+// Reads the property, the accessibility bus's listeners and Orca's name, and follows their
+// changes, never waiting for a bus.
 void watch();
 // Called on the user-interface thread whenever running changes.
 void onchange(std::function<void()> f);
