@@ -76,4 +76,7 @@ void TAboutbox::FormCreate()
     Version->setText(qtext(message(37) + " " VANDREL_VERSION));
     Comments->clear();
     OKButton->setText(qtext(message(7)));
+    // A screen reader reads a dialog's title, its first label and its focused button; the
+    // description carries the version, which it would not read otherwise.
+    setAccessibleDescription(Version->text());
 }

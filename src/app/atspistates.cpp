@@ -5,8 +5,10 @@
 #include <QActionGroup>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPointer>
 #include <QTimer>
 #include <QtGui/private/qspiaccessiblebridge_p.h>
@@ -16,7 +18,7 @@ namespace {
 const QString treepath = QStringLiteral("/org/a11y/atspi/accessible");
 
 // AT-SPI's numbers for the roles and states answered here.
-enum atspirole : uint { checkmenuitem = 8, radiomenuitem = 45 };
+enum atspirole : uint { checkmenuitem = 8, menu = 33, radiomenuitem = 45 };
 enum atspistate : uint {
     active = 1, busy = 3, checked = 4, collapsed = 5, editable = 7, enabled = 8, expandable = 9,
     expanded = 10, focusable = 11, focused = 12, modal = 16, multiline = 17, multiselectable = 18,
@@ -62,8 +64,59 @@ QList<uint> statesof(const QAccessible::State& s)
     return {static_cast<uint>(bits & 0xFFFFFFFFu), static_cast<uint>(bits >> 32)};
 }
 
-// Stands at the bridge's place on the bus: answers the state of checkable objects and the role of
-// check and radio items in menus, and hands every other message to the bridge's own object.
+// A menu item's key binding in the form screen readers read from toolkits,
+// "<mnemonic>;<full path>;<accelerator>", with GTK's key names: ";;<Control>b".
+QString keybinding(const QAction& action)
+{
+    QString mnemonic;
+    const QString text = action.text();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&' && text[i + 1] != u'&') {
+            mnemonic = text[i + 1].toLower();
+            break;
+        }
+        if (text[i] == u'&')
+            ++i;
+    }
+    QString accelerator;
+    if (!action.shortcut().isEmpty()) {
+        const QKeyCombination k = action.shortcut()[0];
+        const Qt::KeyboardModifiers mods = k.keyboardModifiers();
+        if (mods & Qt::ControlModifier)
+            accelerator += "<Control>";
+        if (mods & Qt::ShiftModifier)
+            accelerator += "<Shift>";
+        if (mods & Qt::AltModifier)
+            accelerator += "<Alt>";
+        const Qt::Key key = k.key();
+        if (key == Qt::Key_Plus)
+            accelerator += "plus";
+        else if (key == Qt::Key_Minus)
+            accelerator += "minus";
+        else if (key == Qt::Key_Equal)
+            accelerator += "equal";
+        else
+            accelerator += QKeySequence(key).toString().toLower();
+    }
+    return mnemonic + ";;" + accelerator;
+}
+
+// A menu item's name as it is spoken: the caption without its access-key mark and without the
+// dots that only show that a dialog follows.
+QString spokenname(const QString& name)
+{
+    QString n = name;
+    if (n.endsWith(QStringLiteral("...")))
+        n.chop(3);
+    else if (n.endsWith(u'\u2026'))
+        n.chop(1);
+    return n.trimmed();
+}
+
+// Stands at the bridge's place on the bus and answers, for a screen reader, what the bridge
+// leaves out: the CHECKABLE state of checkable objects; of the menu's items their roles as check,
+// radio or submenu items, their names without trailing dots and their key bindings with the
+// accelerator. Every other message goes to the bridge's own object.
 class checkableanswers : public QDBusVirtualObject {
 public:
     checkableanswers(QDBusVirtualObject* bridged, QObject* parent)
@@ -82,10 +135,9 @@ public:
     {
         if (!bridged)
             return false;
-        if (message.interface() == QLatin1String("org.a11y.atspi.Accessible"))
-            if (QAccessibleInterface* iface = interfaceat(message.path()); iface && iface->state().checkable)
-                if (const auto reply = answer(*iface, message.member()); reply.isValid())
-                    return connection.send(message.createReply(reply));
+        if (QAccessibleInterface* iface = interfaceat(message.path()))
+            if (const auto reply = answer(*iface, message); reply.isValid())
+                return connection.send(message.createReply(reply));
         return bridged->handleMessage(message, connection);
     }
 
@@ -97,19 +149,33 @@ private:
         return number && path.startsWith(treepath + u'/') ? QAccessible::accessibleInterface(id) : nullptr;
     }
 
-    static QVariant answer(QAccessibleInterface& iface, const QString& member)
+    static QVariant answer(QAccessibleInterface& iface, const QDBusMessage& message)
     {
-        if (member == QLatin1String("GetState"))
-            return QVariant::fromValue(statesof(iface.state()));
+        const QString in = message.interface(), member = message.member();
+        const bool accessible = in == QLatin1String("org.a11y.atspi.Accessible");
+        if (accessible && member == QLatin1String("GetState"))
+            return iface.state().checkable ? QVariant::fromValue(statesof(iface.state())) : QVariant();
         if (iface.role() != QAccessible::MenuItem)
             return {};
-        // Items of an exclusive group are radio items.
         const auto* action = qobject_cast<const QAction*>(iface.object());
-        const bool radio = action && action->actionGroup() && action->actionGroup()->isExclusive();
-        if (member == QLatin1String("GetRole"))
-            return QVariant::fromValue(static_cast<uint>(radio ? radiomenuitem : checkmenuitem));
-        if (member == QLatin1String("GetRoleName") || member == QLatin1String("GetLocalizedRoleName"))
-            return QString(radio ? "radio menu item" : "check menu item");
+        if (accessible && (member == QLatin1String("GetRole") || member == QLatin1String("GetRoleName") ||
+                           member == QLatin1String("GetLocalizedRoleName"))) {
+            // Items of an exclusive group are radio items; an item that opens a menu is a menu.
+            const bool submenu = iface.childCount() > 0 && iface.child(0)->role() == QAccessible::PopupMenu;
+            const bool radio = action && action->actionGroup() && action->actionGroup()->isExclusive();
+            const bool check = iface.state().checkable;
+            if (!submenu && !check)
+                return {};
+            if (member == QLatin1String("GetRole"))
+                return QVariant::fromValue(static_cast<uint>(submenu ? menu : radio ? radiomenuitem : checkmenuitem));
+            return QString(submenu ? "menu" : radio ? "radio menu item" : "check menu item");
+        }
+        if (in == QLatin1String("org.freedesktop.DBus.Properties") && member == QLatin1String("Get") &&
+            message.arguments().size() == 2 && message.arguments()[0].toString() == QLatin1String("org.a11y.atspi.Accessible") &&
+            message.arguments()[1].toString() == QLatin1String("Name"))
+            return QVariant::fromValue(QDBusVariant(spokenname(iface.text(QAccessible::Name))));
+        if (action && in == QLatin1String("org.a11y.atspi.Action") && member == QLatin1String("GetKeyBinding"))
+            return keybinding(*action);
         return {};
     }
 };

@@ -173,7 +173,7 @@ int main(int argc, char** argv)
     Form5 = &form5;
     TForm6 form6(&form1);
     Form6 = &form6;
-    settalkingwindows([](const QWidget* w) { return w == Form2 || w == Form6; });
+    settalkingwindows([](const QWidget* w) { return w == Form2 || w == Form4 || w == Form6; });
     brailleview braille(&form1);
     QObject::connect(&form1, &TForm1::screenchanged, &braille, [&braille] { braille.output(); });
     screenreader::onchange([&braille] { braille.follow(); });

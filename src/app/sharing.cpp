@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
@@ -16,6 +17,9 @@ std::function<bool(const QWidget*)> talkingwindow;
 // The window that was active before the last activation.
 QWidget* lastactive = nullptr;
 bool readermodifierdown = false;
+// A window is being activated after a talking window: the focus that it takes back is not news
+// to the screen reader, which never left it.
+bool backfromtalking = false;
 
 // Whether o is a talking window, a widget in one, or the window system's window of one (which
 // receives the keys first and hands them to the widget with the focus).
@@ -50,9 +54,27 @@ bool keptactivation(QObject* receiver, QEvent* e)
 
 QAccessible::UpdateHandler previous = nullptr;
 
+bool focusevent(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus)
+        return true;
+    return event->type() == QAccessible::StateChanged &&
+           static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().focused;
+}
+
+// A widget of an ordinary window losing the focus to a talking window, or getting it back from
+// one. Menus (windows of their own) are not meant.
+bool focusacrosstalking(QAccessibleEvent* event)
+{
+    if (!focusevent(event) || !event->object() || !event->object()->isWidgetType())
+        return false;
+    const QWidget* w = static_cast<QWidget*>(event->object());
+    return !w->window()->inherits("QMenu") && (talking(QApplication::activeWindow()) || backfromtalking);
+}
+
 void update(QAccessibleEvent* event)
 {
-    if (screenreader::shared() && talking(event->object()))
+    if (screenreader::shared() && (talking(event->object()) || focusacrosstalking(event)))
         return;
     if (previous)
         previous(event);
@@ -98,8 +120,14 @@ bool vandrelapplication::notify(QObject* receiver, QEvent* e)
         }
     } else if (t == QEvent::WindowActivate || t == QEvent::WindowDeactivate) {
         const bool keep = e->spontaneous() && screenreader::shared() && keptactivation(receiver, e);
-        if (t == QEvent::WindowActivate && receiver->isWidgetType())
+        if (t == QEvent::WindowActivate && receiver->isWidgetType()) {
+            // The focus moves while the activation is handled; the flag ends with it.
+            if (!talking(receiver) && talking(lastactive) && !backfromtalking) {
+                backfromtalking = true;
+                QTimer::singleShot(0, [] { backfromtalking = false; });
+            }
             lastactive = static_cast<QWidget*>(receiver);
+        }
         if (keep) {
             QEvent copy(t);
             return QApplication::notify(receiver, &copy);

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Reads the main window's menus over the accessibility bus as a screen reader reads them: every
 check item and radio item carries the CHECKABLE state, with CHECKED while on, and its role as a
-check or radio menu item; an item toggled through the bus says so. A dialog's check boxes carry
-CHECKABLE too. Usage: menus_test.py RUN_FOLDER WORK_FOLDER. Exits 77 (skipped) when the desktop
+check or radio menu item; an item toggled through the bus says so; an item that opens a submenu is
+a menu; names carry no trailing dots; key bindings carry the accelerator. A dialog's check boxes
+carry CHECKABLE too. Usage: menus_test.py RUN_FOLDER WORK_FOLDER. Exits 77 (skipped) when the desktop
 pieces are not installed."""
 import os
 import shutil
@@ -104,7 +105,7 @@ try:
             role = node.getRoleName()
         except Exception:
             return found
-        if "menu item" in role or role == "check box":
+        if "menu" in role or role == "check box":
             found[node.name] = node
         for i in range(node.childCount):
             items(node.getChildAtIndex(i), found)
@@ -133,9 +134,17 @@ try:
         s = states(item)
         check("checkable" in s, f"{name!r} is not checkable: {sorted(s)}")
         check(("checked" in s) == on, f"{name!r} {'is not' if on else 'is'} checked: {sorted(s)}")
-    # Commands stay plain menu items.
+    # Commands stay plain menu items, read with their accelerators; an item that opens a dialog is
+    # named without the dots that show it; an item that opens a submenu is a menu.
     check(menu["Spustit"].getRoleName() == "menu item", "Start is no plain menu item")
     check("checkable" not in states(menu["Spustit"]), "Start is checkable")
+    for name, accelerator in (("Spustit", "<Control>s"), ("Braillská klávesnice", "<Control>b"),
+                              ("Zvuky", "<Control>d")):
+        binding = menu[name].queryAction().getKeyBinding(0) if name in menu else ""
+        check(binding.endswith(";" + accelerator), f"{name!r} has the key binding {binding!r}")
+    check(not any(n.endswith("...") for n in menu), f"names with dots: {[n for n in menu if n.endswith('...')]}")
+    submenu = menu.get("Čtečka obrazovky")
+    check(submenu is not None and submenu.getRoleName() == "menu", "the screen reader item is no submenu")
 
     # Toggled through the bus, as a screen reader's user may, the item reads checked.
     braille = menu["Braillská klávesnice"]
@@ -156,4 +165,4 @@ finally:
 
 if failures:
     sys.exit(1)
-print("menus read over the accessibility bus: all check and radio items checkable")
+print("menus read over the accessibility bus: check and radio items checkable, roles, names and key bindings")

@@ -1,14 +1,19 @@
 #!/bin/bash
-# Plays the first commands of the game beside the real Orca screen reader, with real X key events,
-# and checks what Orca said and showed in braille: each typed key heard once in all (Orca's speech
-# plus the program's own), the printed room text on the braille line, no "&" in what Orca says,
-# and nothing from Orca when the data-entry dialog arrives.
+# Plays the game beside the real Orca screen reader, under a small window manager, with real X
+# key events, and checks what Orca said and showed in braille. Orca is started by hand, as from a
+# terminal (the desktop's ScreenReaderEnabled still false): the program recognises it all the
+# same. Checked: the voice dialog talks alone; each typed key is heard once in all (Orca's speech
+# plus the program's own), before and after the desktop declares the screen reader; nothing from
+# Orca when the data-entry dialog arrives or when the review closes; the printed room text on the
+# braille line; no "&" in what Orca says; a check item of the menu read with its state.
+# Orca touches nothing outside its own session: its own home, buses and display, a braille host
+# that nobody serves, and no --replace of another Orca (one that runs already skips the test).
 # Usage: orca.sh RUN_FOLDER WORK_FOLDER. Exits 77 (skipped) when Orca or the desktop pieces are
 # not installed.
 set -u
 run=${1:?usage: orca.sh RUN_FOLDER WORK_FOLDER}
 work=${2:?usage: orca.sh RUN_FOLDER WORK_FOLDER}
-for tool in orca Xvfb xdotool dbus-daemon gdbus /usr/libexec/at-spi-bus-launcher; do
+for tool in orca Xvfb openbox xdotool dbus-daemon gdbus /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -23,6 +28,8 @@ echo 'pcm.!default {type null}' >"$HOME/.asoundrc"
 cp /etc/speech-dispatcher/speechd.conf "$XDG_CONFIG_HOME/speech-dispatcher/"
 echo 'AudioOutputMethod "alsa"' >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
 export ALSOFT_DRIVERS=null QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# A local BrlAPI socket that no BRLTTY serves, so Orca never takes another test's display.
+export BRLAPI_HOST=:57
 cp "$run"/sounds.dat "$run"/*.ebt "$run"/*.eky "$work/play/"
 
 pids=()
@@ -55,6 +62,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 waitfor 20 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=:$(head -n 1 "$work/display")
+# A window manager gives the activation back when a dialog closes, as on any desktop.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
 eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
         { read -r a; read -r p; echo "export DBUS_SESSION_BUS_ADDRESS='$a'; buspid=$p"; })"
 pids+=("$buspid")
@@ -65,10 +75,17 @@ status() {
         --method org.freedesktop.DBus.Properties."$@"
 }
 waitfor 20 status Get org.a11y.Status IsEnabled || fail "the accessibility bus did not start"
-orca --replace --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
+# Orca as started from a terminal: the desktop does not declare it.
+orca --debug-file="$work/orca.log" >"$work/orca.out" 2>&1 &
 orcapid=$!
 pids+=($orcapid)
-waitfor 60 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || fail "Orca did not start"
+# Orca refuses to start beside another Orca of the same user, which this test leaves alone.
+orcaup() { grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || ! kill -0 "$orcapid"; }
+waitfor 60 orcaup || fail "Orca did not start"
+if ! kill -0 "$orcapid" 2>/dev/null; then
+    grep -qi "already running" "$work/orca.out" && { echo "skipped: another Orca runs for this user"; exit 77; }
+    fail "Orca ended at its start: $(cat "$work/orca.out")"
+fi
 
 # The program, in a run folder, with its own speech traced.
 cd "$work/play"
@@ -85,6 +102,32 @@ now() { date +%H:%M:%S.%6N; }
 # said FROM TO PATTERN: the lines of Orca's log from the time FROM up to TO that match PATTERN.
 said() { grep -a "$3" "$work/orca.log" | awk -v from="$1" -v to="$2" '$1 >= from && $1 < to'; }
 
+speaks() { grep -ac '"event":"speak"' "$work/trace.jsonl"; }
+
+# The voice dialog talks (its captions in the program's voice): Orca, started by hand and so
+# recognised only by its presence on the bus, says nothing of it.
+voicefrom=$(now)
+n=$(speaks)
+xdotool key ctrl+h
+timeout 30 xdotool search --sync --onlyvisible --name 'Nastavení hlasu' >/dev/null || fail "no voice dialog"
+waitfor 10 test "$(speaks)" -gt "$n" || fail "the voice dialog did not talk"
+sleep 1.5
+xdotool key Escape
+sleep 1.5
+voiceto=$(now)
+
+# A check item of the menu: Settings, then its first item, the braille keyboard, which is off.
+menufrom=$(now)
+xdotool keydown alt
+sleep 0.3
+xdotool key s
+sleep 0.3
+xdotool keyup alt
+sleep 1.5
+menuto=$(now)
+xdotool key Escape Escape
+sleep 1
+
 # Program > Start; the title and the question, answered with n; the instructions, the forest.
 xdotool key ctrl+s
 waitfor 60 grep -aq '"chceš instrukce?"' "$work/trace.jsonl" || fail "the game did not ask its question"
@@ -92,12 +135,12 @@ xdotool key n
 room="stojíš v lese. je zde skála."
 waitfor 90 grep -aqF "\"text\":\"$room" "$work/trace.jsonl" || fail "the first room was not printed"
 
-speaks() { grep -ac '"event":"speak"' "$work/trace.jsonl"; }
 timeout 60 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null || fail "no data-entry dialog"
 sleep 1
 
-# Orca runs, but no screen reader is declared on the bus yet: the program behaves as without one,
-# and both echo a key. Then the desktop declares it: the program follows while it runs.
+# Orca runs, started by hand, no screen reader declared on the bus: the program shares the
+# speaking all the same, and a key is heard once, from the program. Then the desktop declares it
+# as well, which changes nothing.
 offfrom=$(now)
 n=$(speaks)
 xdotool key x
@@ -133,6 +176,18 @@ timeout 60 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null ||
 sleep 1
 arrived=$(now)
 
+# The review, opened with Up from the entry and closed with Escape: the program says its closing
+# words; Orca, back on the screen it never left, says nothing.
+n=$(speaks)
+xdotool key Up
+timeout 30 xdotool search --sync --onlyvisible --name 'Obrazovka' >/dev/null || fail "no review"
+waitfor 10 test "$(speaks)" -gt "$n" || fail "the review did not talk"
+sleep 1.5
+closing=$(now)
+xdotool key Escape
+sleep 2
+closed=$(now)
+
 # Orca ends on its signal, its log written whole; one that hangs is stopped after a while. The
 # watchdog takes its sleep with it when it is called off, so nothing outlives the test.
 kill -TERM "$orcapid"
@@ -143,15 +198,28 @@ kill "$watchdog" 2>/dev/null
 whenoff=$(said "$offfrom" "$offto" "SPEECH OUTPUT: 'x '" | wc -l)
 orcakeys=$(said "$typedfrom" "$typedto" "SPEECH OUTPUT: '\(.\|space\) '" | wc -l)
 arrival=$(said "$enter" "$arrived" 'SPEECH OUTPUT')
+# Orca echoes the keys that open and close the dialog (Ctrl, Escape), which the program leaves
+# to it; nothing else.
+voice=$(said "$voicefrom" "$voiceto" 'SPEECH OUTPUT' |
+        grep -av "SPEECH OUTPUT: '\(\(left\|right\) \(control\|alt\|shift\)\|escape\) '")
+menu=$(said "$menufrom" "$menuto" 'SPEECH OUTPUT')
+reviewclose=$(said "$closing" "$closed" 'SPEECH OUTPUT')
 
 echo "Orca at the dialog's arrival: ${arrival:-nothing}"
 echo "typed ${#typed} keys: the program echoed $echoes, Orca echoed $orcakeys"
 echo "first room: $room"
 echo "Orca's echoes of a key before the screen reader was declared: $whenoff"
+echo "Orca in the voice dialog: ${voice:-nothing}"
+echo "Orca on the menu's braille keyboard item: ${menu:-nothing}"
+echo "Orca as the review closed: ${reviewclose:-nothing}"
 grep -aE 'SPEECH OUTPUT|BRAILLE LINE' "$work/orca.log" | sed 's/^[0-9:.]* - //' >"$work/orca-said.txt"
 [ -z "$arrival" ] || fail "Orca spoke at the dialog's arrival: $arrival"
 [ $((echoes + orcakeys)) -eq ${#typed} ] || fail "keys heard $((echoes + orcakeys)) times for ${#typed} keys"
 grep -aF "BRAILLE LINE:" "$work/orca.log" | grep -aqF "${room:0:40}" || fail "the room's text was never on the braille line"
 ! grep -a 'SPEECH OUTPUT' "$work/orca.log" | grep -aq '&' || fail "Orca spoke an access-key mark"
-[ "$whenoff" -eq 1 ] || fail "Orca did not echo the key typed before the screen reader was declared"
+[ "$whenoff" -eq 0 ] || fail "Orca started by hand echoed a key the program echoes"
+[ -z "$voice" ] || fail "Orca spoke in the voice dialog: $voice"
+[ -z "$reviewclose" ] || fail "Orca spoke as the review closed: $reviewclose"
+echo "$menu" | grep -q "Braillská klávesnice" || fail "Orca did not read the braille keyboard item"
+echo "$menu" | grep -qi "not checked" || fail "Orca did not say that the braille keyboard item is off"
 echo "ok: Orca and vandrel shared the speaking"
