@@ -176,7 +176,10 @@ int main(int argc, char** argv)
     settalkingwindows([](const QWidget* w) { return w == Form2 || w == Form4 || w == Form6; });
     brailleview braille(&form1);
     QObject::connect(&form1, &TForm1::screenchanged, &braille, [&braille] { braille.output(); });
-    screenreader::onchange([&braille] { braille.follow(); });
+    screenreader::onchange([&braille, &form1] {
+        braille.follow();
+        screenmemoroleschanged(form1.printmemo);
+    });
     TAboutbox aboutbox(&form1);
     Aboutbox = &aboutbox;
     form1.about = &aboutbox;

@@ -537,6 +537,7 @@ void TForm1::redrawscreen()
 void TForm1::sharingitemClick(int mode)
 {
     screenreader::mode = static_cast<screenreader::sharing>(mode);
+    screenmemoroleschanged(printmemo);
     savescreenreadersettings();
 }
 

@@ -174,3 +174,15 @@ void installscreenmemoaccessible()
 {
     QAccessible::installFactory(memofactory);
 }
+
+void screenmemoroleschanged(screenmemo* memo)
+{
+    // Screen readers keep an object's role once read; a new object (a new path on the bus) is
+    // read afresh. The focus is told again so the screen reader takes the new one for the old.
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(memo))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    if (memo->hasFocus()) {
+        QAccessibleEvent focus(memo, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}

@@ -31,3 +31,6 @@ std::pair<int, int> readingplace(const std::vector<std::string>& lines, int row,
 // Makes the memo's accessible object read-only multi-line text, or a terminal when the screen
 // reader is to speak what is printed; called once at start-up.
 void installscreenmemoaccessible();
+// Tells assistive technologies that the memo's role has changed with the way of sharing the
+// speaking (chosen from the menu, or a screen reader come or gone).
+void screenmemoroleschanged(screenmemo* memo);

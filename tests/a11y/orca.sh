@@ -128,9 +128,35 @@ menuto=$(now)
 xdotool key Escape Escape
 sleep 1
 
+# menu ITEMS...: opens Settings with its access key, then types the keys given.
+menu() {
+    xdotool keydown alt
+    sleep 0.3
+    xdotool key s
+    sleep 0.3
+    xdotool keyup alt
+    sleep 1
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.8
+    done
+}
+
+# "Orca reads everything", chosen from the menu (Screen reader, its second item): the program's
+# voice is silent and Orca speaks the lines printed on the screen, the game's question included.
+menu o Down Return
+sleep 1
+everyfrom=$(now)
+spokebefore=$(speaks)
 # Program > Start; the title and the question, answered with n; the instructions, the forest.
 xdotool key ctrl+s
 waitfor 60 grep -aq '"chceš instrukce?"' "$work/trace.jsonl" || fail "the game did not ask its question"
+sleep 2
+everyto=$(now)
+everyspeaks=$(($(speaks) - spokebefore))
+# Back to sharing the speaking (the first item) while the game waits for its key.
+menu o Return
+sleep 1
 xdotool key n
 room="stojíš v lese. je zde skála."
 waitfor 90 grep -aqF "\"text\":\"$room" "$work/trace.jsonl" || fail "the first room was not printed"
@@ -204,6 +230,7 @@ voice=$(said "$voicefrom" "$voiceto" 'SPEECH OUTPUT' |
         grep -av "SPEECH OUTPUT: '\(\(left\|right\) \(control\|alt\|shift\)\|escape\) '")
 menu=$(said "$menufrom" "$menuto" 'SPEECH OUTPUT')
 reviewclose=$(said "$closing" "$closed" 'SPEECH OUTPUT')
+question=$(said "$everyfrom" "$everyto" "SPEECH OUTPUT: 'chceš instrukce?" | wc -l)
 
 echo "Orca at the dialog's arrival: ${arrival:-nothing}"
 echo "typed ${#typed} keys: the program echoed $echoes, Orca echoed $orcakeys"
@@ -212,6 +239,7 @@ echo "Orca's echoes of a key before the screen reader was declared: $whenoff"
 echo "Orca in the voice dialog: ${voice:-nothing}"
 echo "Orca on the menu's braille keyboard item: ${menu:-nothing}"
 echo "Orca as the review closed: ${reviewclose:-nothing}"
+echo "Orca reading everything, chosen from the menu: the question heard $question times from Orca, the program spoke $everyspeaks texts"
 grep -aE 'SPEECH OUTPUT|BRAILLE LINE' "$work/orca.log" | sed 's/^[0-9:.]* - //' >"$work/orca-said.txt"
 [ -z "$arrival" ] || fail "Orca spoke at the dialog's arrival: $arrival"
 [ $((echoes + orcakeys)) -eq ${#typed} ] || fail "keys heard $((echoes + orcakeys)) times for ${#typed} keys"
@@ -220,6 +248,8 @@ grep -aF "BRAILLE LINE:" "$work/orca.log" | grep -aqF "${room:0:40}" || fail "th
 [ "$whenoff" -eq 0 ] || fail "Orca started by hand echoed a key the program echoes"
 [ -z "$voice" ] || fail "Orca spoke in the voice dialog: $voice"
 [ -z "$reviewclose" ] || fail "Orca spoke as the review closed: $reviewclose"
+[ "$question" -eq 1 ] || fail "Orca, reading everything, spoke the printed question $question times"
+[ "$everyspeaks" -eq 0 ] || fail "the program spoke $everyspeaks texts while Orca read everything"
 echo "$menu" | grep -q "Braillská klávesnice" || fail "Orca did not read the braille keyboard item"
 echo "$menu" | grep -qi "not checked" || fail "Orca did not say that the braille keyboard item is off"
 echo "ok: Orca and vandrel shared the speaking"

@@ -145,6 +145,14 @@ TEST_F(Listening, TheMemoIsReadOnlyTextOrATerminalWhenTheScreenReaderSpeaks)
     screenreader::running = true;
     screenreader::mode = screenreader::sharing::readerspeaks;
     EXPECT_EQ(a->role(), QAccessible::Terminal);
+    // Chosen from the menu: a new object takes the memo's place, so that a screen reader, which
+    // keeps the role it read of an object, reads the new role.
+    const QAccessible::Id before = QAccessible::uniqueId(a);
+    screenmemoroleschanged(&memo);
+    QAccessibleInterface* now = QAccessible::queryAccessibleInterface(&memo);
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(QAccessible::uniqueId(now), before);
+    EXPECT_EQ(now->role(), QAccessible::Terminal);
 }
 
 TEST_F(Listening, CheckItemsAreCheckableAndSayWhenTheyChange)
