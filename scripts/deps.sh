@@ -18,7 +18,7 @@ bench="libpulse-dev libx11-dev libxtst-dev xvfb dbus-daemon libglib2.0-bin at-sp
   pulseaudio espeak-ng"
 # The test build builds the benchmarks' programs too.
 # The window tests run under two fixed fonts of different widths, and read the menus over AT-SPI.
-test="libgtest-dev python3 python3-pyatspi desktop-file-utils appstream man-db orca xdotool brltty
+test="libgtest-dev python3 python3-pyatspi desktop-file-utils appstream man-db orca openbox xdotool brltty
   fontconfig fonts-dejavu-core fonts-noto-mono $bench"
 fuzz="clang libclang-rt-14-dev zlib1g-dev"
 deb="build-essential debhelper dpkg-dev lintian libopenal-data"
