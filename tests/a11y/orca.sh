@@ -138,13 +138,16 @@ menu() {
     sleep 1
     for k in "$@"; do
         xdotool key "$k"
-        sleep 0.8
+        sleep 1.5
     done
 }
+# sharing MODE: waits until the program has stored the way of sharing chosen from the menu.
+sharing() { waitfor 10 grep -q "^mode=$1" "$work/play/vandrel.ini"; }
 
 # "Orca reads everything", chosen from the menu (Screen reader, its second item): the program's
 # voice is silent and Orca speaks the lines printed on the screen, the game's question included.
 menu o Down Return
+sharing 1 || fail "Orca reads everything was not chosen from the menu"
 sleep 1
 everyfrom=$(now)
 spokebefore=$(speaks)
@@ -156,6 +159,7 @@ everyto=$(now)
 everyspeaks=$(($(speaks) - spokebefore))
 # Back to sharing the speaking (the first item) while the game waits for its key.
 menu o Return
+sharing 0 || fail "sharing the speaking was not chosen again from the menu"
 sleep 1
 xdotool key n
 room="stojíš v lese. je zde skála."
