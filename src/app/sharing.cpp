@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -14,8 +15,9 @@
 namespace {
 
 std::function<bool(const QWidget*)> talkingwindow;
-// The window that was active before the last activation.
-QWidget* lastactive = nullptr;
+// The window that was active before the last activation (gone when it has been deleted since,
+// as a message box is).
+QPointer<QWidget> lastactive;
 bool readermodifierdown = false;
 // A window is being activated after a talking window: the focus that it takes back is not news
 // to the screen reader, which never left it.

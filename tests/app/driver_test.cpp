@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <tuple>
 
 TEST(Driver, ScriptUsedUpWhileTheProgramWaits)
@@ -76,6 +77,10 @@ TEST(Driver, AnEndingThatCannotWriteTheMemoryIsTracedAndEndsWithStatusThree)
     EXPECT_NE(r.trace.back()["text"].find("ram.dat"), std::string::npos) << r.trace.back()["text"];
 }
 
+// Speaking runs put speech-dispatcher in the SAPI 5 slot: a daemon that cannot be reached keeps
+// the tests from starting one of their own.
+const std::map<std::string, std::string> speakingenv = {{"SPEECHD_ADDRESS", "unix_socket:/nonexistent/speechd"}};
+
 TEST(Driver, AProgramThatStopsItselfWithAMessageEndsWithStatusFour)
 {
     headlessoptions nobank;
@@ -83,6 +88,7 @@ TEST(Driver, AProgramThatStopsItselfWithAMessageEndsWithStatusFour)
     // A voice gone from a real engine; the silent engines of a default run would not miss it.
     headlessoptions novoice;
     novoice.args = {"--fast", "--speech", "espeak"};
+    novoice.env = speakingenv;
     novoice.files = {{"vandrel.ini", "[voice]\nvoiceallowed=1\n[Voice]\nperson=Nobody\n"}};
     for (const auto& [what, o, text] :
          {std::tuple{"no wave bank", nobank, "Nelze nalézt soubor sounds.dat"},
@@ -123,6 +129,8 @@ TEST(Driver, SilentAndSpeakingRunsShareOneSettingsFile)
           std::tuple{"speaking with Silent stored", speaking, std::string("[Voice]\nperson=Silent\n")}}) {
         headlessoptions o;
         o.args = args;
+        if (args == speaking)
+            o.env = speakingenv;
         if (!start.empty())
             ini = start;
         if (!ini.empty())
