@@ -150,10 +150,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     // After Enter the entry is final: keys typed while the dialog closes (queued behind the
     // Enter, or held while it was handled) belong to what comes next, as if typed a moment later.
     if (!isVisible() && parentWidget()) {
-        QWidget* next = parentWidget()->window();
-        if (QWidget* focus = next->focusWidget())
-            next = focus;
-        QCoreApplication::sendEvent(next, event);
+        if (QWidget* next = keyboardafter(this); next && next->window() != this)
+            QCoreApplication::sendEvent(next, event);
         return true;
     }
     auto* k = static_cast<QKeyEvent*>(event);

@@ -14,9 +14,8 @@ struct raised {
     ~raised() { flag = false; }
 };
 
-// Where the keys go once closed has closed: the widget with the focus, unless that is still in
-// a hidden window (the window system has not yet moved the activation), else the window that
-// closed was shown over, as the activation goes back to it.
+}  // namespace
+
 QWidget* keyboardafter(QWidget* closed)
 {
     QWidget* focus = QApplication::focusWidget();
@@ -28,8 +27,6 @@ QWidget* keyboardafter(QWidget* closed)
     under = under->window();
     return under->focusWidget() ? under->focusWidget() : under;
 }
-
-}  // namespace
 
 bool keyqueue::filter(QObject* receiver, QKeyEvent* event, const std::function<bool()>& handle)
 {

@@ -8,10 +8,16 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWidget>
 
 #include <deque>
 #include <functional>
 #include <memory>
+
+// Where the keys go once the window of closed has closed: the widget with the focus, unless that
+// is still in a hidden window (the window system has not yet moved the activation), else the
+// window that closed was shown over, as the activation goes back to it. Null when there is none.
+QWidget* keyboardafter(QWidget* closed);
 
 class keyqueue {
 public:
