@@ -77,13 +77,6 @@ bool pulseserverthere()
            S_ISSOCK(st.st_mode);
 }
 
-// OpenAL Soft 1.19 sizes a device's buffer from its configuration, not from ALC_REFRESH. Unless
-// the user points it at a configuration of their own, give it one with four periods of 128
-// frames (about 11 ms at 48 kHz), so speech and notes start and stop at once. OpenAL Soft also
-// probes its back-ends in a fixed order, JACK's first, loading and trying each until one answers:
-// when a PulseAudio server is there and the user has not chosen, it is asked for first, the
-// others staying behind it in case it fails. The file is read when the library first starts, so
-// this runs before the first OpenAL call.
 // The libraries under OpenAL Soft print every back-end they fail to open (ALSA a screenful on a
 // machine without a sound card); the program says in one line that it has no device instead.
 // ALSA is loaded here first so that its error handler can be set; OpenAL Soft's own log is
@@ -101,6 +94,13 @@ void quietlibraries()
         sethandler(nothing);
 }
 
+// OpenAL Soft 1.19 sizes a device's buffer from its configuration, not from ALC_REFRESH. Unless
+// the user points it at a configuration of their own, give it one with four periods of 128
+// frames (about 11 ms at 48 kHz), so speech and notes start and stop at once. OpenAL Soft also
+// probes its back-ends in a fixed order, JACK's first, loading and trying each until one answers:
+// when a PulseAudio server is there and the user has not chosen, it is asked for first, the
+// others staying behind it in case it fails. The file is read when the library first starts, so
+// this runs before the first OpenAL call.
 void writeconfig()
 {
     quietlibraries();
