@@ -247,15 +247,23 @@ TEST(Speakable, AccessKeyMarksAreNotRead)
 TEST_F(EspeakTest, ACaptionSoundsAsItsTextWithoutTheMark)
 {
     selectmode("Czech", TDXSound::openloopback(48000));
-    // From the first audible sample to the last.
+    // The audible samples, wherever the stream left gaps.
     auto heard = [](const std::vector<float>& s) {
-        auto loud = [](float v) { return std::abs(v) > 0.01f; };
-        const auto first = std::find_if(s.begin(), s.end(), loud);
-        const auto last = std::find_if(s.rbegin(), s.rend(), loud);
-        return first == s.end() ? 0L : static_cast<long>(std::distance(first, last.base()));
+        return static_cast<long>(std::count_if(s.begin(), s.end(), [](float v) { return std::abs(v) > 0.01f; }));
     };
-    const long bare = heard(rendered("Ok"));
-    const long marked = heard(rendered("&Ok"));
+    // Each text alone: what an earlier one left to render is rendered and put aside first, and
+    // its own end is rendered after it.
+    auto alone = [&](const std::string& text) {
+        sound->render(24000);
+        sound->take();
+        std::vector<float> s = rendered(text);
+        sound->render(24000);
+        const std::vector<float> end = sound->take();
+        s.insert(s.end(), end.begin(), end.end());
+        return heard(s);
+    };
+    const long bare = alone("Ok");
+    const long marked = alone("&Ok");
     ASSERT_GT(bare, 4800);
     // "ampersand" before it would make the caption several times as long.
     EXPECT_LT(std::abs(marked - bare), 2400) << bare << " samples heard against " << marked;
