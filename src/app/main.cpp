@@ -165,6 +165,10 @@ int main(int argc, char** argv)
     Form2 = &form2;
     setinputdialog(&form2);
     QObject::connect(&form2, &TForm2::exitprogram, &form1, [&form1] { guarded([&] { form1.endprocess(); }); });
+    // A screen reader that reads everything tells the game's answer, printed while the entry was
+    // closing, as the entry arrives again; otherwise it was never heard.
+    QObject::connect(&form2, &TForm2::shown, &form1,
+                     [&form1, &form2] { form2.setAccessibleDescription(form1.printmemo->takeunheard()); });
     TForm3 form3(&form1);
     Form3 = &form3;
     TForm4 form4(&form1);

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <utility>
 
 screenmemo::screenmemo(QWidget* parent) : screentext(screen::columns, screen::rows, parent) {}
 
@@ -59,6 +60,7 @@ void screenmemo::show(const std::vector<std::string>& lines, int row, int column
             end.insertText(QString(k, '\n'));
             shown.erase(shown.begin(), shown.begin() + k);
             shown.resize(count);
+            unheardline = -1;
         }
         for (int n = 0; n < count; ++n) {
             if (shown[n] == lines[n])
@@ -73,6 +75,7 @@ void screenmemo::show(const std::vector<std::string>& lines, int row, int column
                    was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
                 ++tail;
             replace(doc, n, from, was.size() - tail, now.mid(from, now.size() - from - tail));
+            written(n, now.mid(from, now.size() - from - tail));
         }
         shown = lines;
     }
@@ -83,6 +86,25 @@ void screenmemo::show(const std::vector<std::string>& lines, int row, int column
     caret.setPosition(caret.position() + std::clamp(at, 0, caret.block().length() - 1));
     setTextCursor(caret);
     ensureCursorVisible();
+}
+
+void screenmemo::written(int n, const QString& text)
+{
+    if (!screenreader::speaksall() || window()->isActiveWindow())
+        return;
+    const QString said = text.trimmed();
+    if (said.isEmpty())
+        return;
+    if (!unheard.isEmpty())
+        unheard += n == unheardline ? ' ' : '\n';
+    unheard += said;
+    unheardline = n;
+}
+
+QString screenmemo::takeunheard()
+{
+    unheardline = -1;
+    return std::exchange(unheard, {});
 }
 
 namespace {

@@ -20,8 +20,18 @@ public:
     // text of the line just written above it.
     void show(const std::vector<std::string>& lines, int row, int column);
 
+    // The text printed while the screen reader reads everything but could not follow the memo,
+    // because another window of the program had the focus (the game answers between two
+    // entries): a line each, handed over once and forgotten, for the next window to tell.
+    QString takeunheard();
+
 private:
+    // Notes text written on line n for takeunheard().
+    void written(int n, const QString& text);
+
     std::vector<std::string> shown;
+    QString unheard;
+    int unheardline = -1;
 };
 
 // Where a reader of the screen belongs: the output position (row, column), or, when the output

@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "platform/qtext.h"
+#include "platform/screenreader.h"
 #include "review/screenreview.h"
 #include "review/reading.h"
 #include "text/resourcelocalizer.h"
@@ -368,6 +369,9 @@ std::string TForm2::text() const
 
 void TForm2::showEvent(QShowEvent* event)
 {
+    // A screen reader that reads everything names the dialog as it arrives; the field, named
+    // the same, would only repeat it at each entry.
+    inputedit->setAccessibleName(screenreader::speaksall() ? QString() : withoutaccesskey(windowTitle()));
     QDialog::showEvent(event);
     emit shown();
 }

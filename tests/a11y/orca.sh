@@ -5,7 +5,9 @@
 # same. Checked: the voice dialog talks alone; each typed key is heard once in all (Orca's speech
 # plus the program's own), before and after the desktop declares the screen reader; nothing from
 # Orca when the data-entry dialog arrives or when the review closes; the printed room text on the
-# braille line; no "&" in what Orca says; a check item of the menu read with its state.
+# braille line; no "&" in what Orca says; a check item of the menu read with its state; "Orca
+# reads everything" chosen from the menu and stored at start, each printed line heard once from
+# Orca, the game's answer to an entry too, with a short prompt.
 # Orca touches nothing outside its own session: its own home, buses and display, a braille host
 # that nobody serves, and no --replace of another Orca (one that runs already skips the test).
 # Usage: orca.sh RUN_FOLDER WORK_FOLDER. Exits 77 (skipped) when Orca or the desktop pieces are
@@ -91,7 +93,8 @@ fi
 cd "$work/play"
 # Its settings stay in its own folder, never beside the executable.
 "$run/vandrel" --settings "$work/play/vandrel.ini" --trace "$work/trace.jsonl" >"$work/vandrel.out" 2>&1 &
-pids+=($!)
+vandrelpid=$!
+pids+=($vandrelpid)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Vandrel Basic|Vandrel Basicu') ||
     fail "no main window"
 xdotool windowfocus --sync "$window"
@@ -218,6 +221,36 @@ xdotool key Escape
 sleep 2
 closed=$(now)
 
+# A second run with "Orca reads everything" stored at start: Orca speaks each printed line once,
+# the game's answer to an entry included, which is printed while the entry closes and reopens;
+# the entry's name is heard once as it arrives, and the program's voice is silent.
+kill "$vandrelpid"
+wait "$vandrelpid" 2>/dev/null
+sed -i 's/^mode=.*/mode=1/' "$work/play/vandrel.ini"
+: >"$work/trace.jsonl"
+frames=$(grep -ac 'BRAILLE LINE:.*frame' "$work/orca.log")
+"$run/vandrel" --settings "$work/play/vandrel.ini" --trace "$work/trace.jsonl" >>"$work/vandrel.out" 2>&1 &
+vandrelpid=$!
+pids+=($vandrelpid)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Vandrel Basic|Vandrel Basicu') ||
+    fail "no main window in the second run"
+xdotool windowfocus --sync "$window"
+waitfor 20 test "$(grep -ac 'BRAILLE LINE:.*frame' "$work/orca.log")" -gt "$frames" ||
+    fail "Orca did not see the window of the second run"
+readfrom=$(now)
+xdotool key ctrl+s
+waitfor 60 grep -aq '"chceš instrukce?"' "$work/trace.jsonl" || fail "the game did not ask its question again"
+sleep 2
+xdotool key n
+timeout 90 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null || fail "no data-entry dialog in the second run"
+sleep 2
+xdotool type --delay 200 "vezmi dopis"
+xdotool key Return
+waitfor 30 grep -aq '"nelze vzít tento dopis."' "$work/trace.jsonl" || fail "no answer in the second run"
+sleep 3
+readto=$(now)
+readspeaks=$(speaks)
+
 # Orca ends on its signal, its log written whole; one that hangs is stopped after a while. The
 # watchdog takes its sleep with it when it is called off, so nothing outlives the test.
 kill -TERM "$orcapid"
@@ -236,6 +269,9 @@ menu=$(said "$menufrom" "$menuto" 'SPEECH OUTPUT')
 reviewclose=$(said "$closing" "$closed" 'SPEECH OUTPUT')
 question=$(said "$everyfrom" "$everyto" "SPEECH OUTPUT: 'chceš instrukce?" | wc -l)
 
+# heard TEXT: how many times Orca spoke the printed TEXT while reading everything at start.
+heard() { said "$readfrom" "$readto" 'SPEECH OUTPUT' | grep -acF "$1"; }
+prompts=$(said "$readfrom" "$readto" 'SPEECH OUTPUT' | grep -aF 'Vlož data' | tail -n 1)
 echo "Orca at the dialog's arrival: ${arrival:-nothing}"
 echo "typed ${#typed} keys: the program echoed $echoes, Orca echoed $orcakeys"
 echo "first room: $room"
@@ -254,6 +290,12 @@ grep -aF "BRAILLE LINE:" "$work/orca.log" | grep -aqF "${room:0:40}" || fail "th
 [ -z "$reviewclose" ] || fail "Orca spoke as the review closed: $reviewclose"
 [ "$question" -eq 1 ] || fail "Orca, reading everything, spoke the printed question $question times"
 [ "$everyspeaks" -eq 0 ] || fail "the program spoke $everyspeaks texts while Orca read everything"
+echo "Orca reading everything from the start: the room's line heard $(heard "$room") times, the answer $(heard 'nelze vzít tento dopis.') times; the entry's arrival: $prompts; the program spoke $readspeaks texts"
+for line in "$room" "vidíš dopis." "nelze vzít tento dopis."; do
+    [ "$(heard "$line")" -eq 1 ] || fail "Orca, reading everything from the start, spoke \"$line\" $(heard "$line") times"
+done
+[ "$(echo "$prompts" | grep -o 'Vlož data' | wc -l)" -eq 1 ] || fail "the entry's arrival named it more than once: $prompts"
+[ "$readspeaks" -eq 0 ] || fail "the program spoke $readspeaks texts while Orca read everything from the start"
 echo "$menu" | grep -q "Braillská klávesnice" || fail "Orca did not read the braille keyboard item"
 echo "$menu" | grep -qi "not checked" || fail "Orca did not say that the braille keyboard item is off"
 echo "ok: Orca and vandrel shared the speaking"

@@ -155,6 +155,28 @@ TEST_F(Listening, TheMemoIsReadOnlyTextOrATerminalWhenTheScreenReaderSpeaks)
     EXPECT_EQ(now->role(), QAccessible::Terminal);
 }
 
+TEST_F(Listening, TextPrintedBehindAnotherWindowIsKeptForTheReaderThatReadsEverything)
+{
+    // The memo's window is not active, as while the data-entry dialog closes and reopens.
+    screenmemo memo;
+    std::vector<std::string> lines(24);
+    memo.show(lines, 0, 0);
+    lines[0] = padded("shared");
+    memo.show(lines, 1, 0);
+    EXPECT_EQ(memo.takeunheard().toStdString(), "") << "the program speaks it in the shared mode";
+
+    screenreader::running = true;
+    screenreader::mode = screenreader::sharing::readerspeaks;
+    lines[1] = padded("nelze");
+    memo.show(lines, 1, 5);
+    lines[1] = padded("nelze vzit");
+    memo.show(lines, 2, 0);
+    lines[2] = padded("tento dopis.");
+    memo.show(lines, 3, 0);
+    EXPECT_EQ(memo.takeunheard().toStdString(), "nelze vzit\ntento dopis.");
+    EXPECT_EQ(memo.takeunheard().toStdString(), "") << "told once";
+}
+
 TEST_F(Listening, CheckItemsAreCheckableAndSayWhenTheyChange)
 {
     QMenu menu;
