@@ -1,6 +1,6 @@
 #include "aboutbox.h"
 
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 #include "text/resourcelocalizer.h"
 
 #include <QFrame>

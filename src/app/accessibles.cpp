@@ -1,6 +1,6 @@
 #include "accessibles.h"
 
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -7,7 +7,7 @@
 // display is left to the screen reader while one runs, since it presents braille itself.
 #pragma once
 
-#include "platform/brldisplay.h"
+#include "desktop/brldisplay.h"
 
 #include <QObject>
 

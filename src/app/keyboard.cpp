@@ -5,8 +5,8 @@
 #include "settings.h"
 
 #include "input/braille.h"
-#include "platform/keys.h"
-#include "platform/qtext.h"
+#include "desktop/qtkeys.h"
+#include "desktop/qtext.h"
 #include "review/screenreview.h"
 #include "runtime/input.h"
 #include "runtime/sound.h"

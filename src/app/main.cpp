@@ -17,6 +17,8 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/places.h"
+#include "desktop/qtport.h"
+#include "desktop/readerwatch.h"
 #include "platform/screenreader.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
@@ -112,6 +114,8 @@ int main(int argc, char** argv)
 
     qthandler = qInstallMessageHandler(filterqtmessages);
     vandrelapplication app(argc, argv);
+    // The core waits in Qt's event loop from here on.
+    qtport port;
     installaccessibles();
     answercheckablestates();
     installscreenmemoaccessible();

@@ -6,7 +6,7 @@
 
 #include "shell/errorbox.h"
 #include "shell/view.h"
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 #include "input/braille.h"
 #include "text/keytables.h"
 #include "settings.h"
@@ -43,7 +43,6 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -57,7 +56,6 @@ using memory::ram;
 using screen::scrcursor;
 using settings::settingsfile;
 using sound::noteplaying;
-using sound::notetimer;
 using sound::sndvolume;
 using sound::vandrelsounds;
 using speech::capitalnote;
@@ -112,11 +110,6 @@ TForm1::TForm1(const std::string& executable) : program(runprog)
                 endnote();
         });
     };
-
-    Timer = new QTimer(this);
-    Timer->setObjectName("Timer");
-    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
-    notetimer = Timer;
 
     buildmenu();
     screen::onchange([this] { redrawscreen(); });
@@ -291,7 +284,6 @@ void TForm1::FormCreate(const std::string& executable)
 TForm1::~TForm1()
 {
     freesound();
-    notetimer = nullptr;
     view::onchange(nullptr);
     view::onoutputline(nullptr);
 }
@@ -492,11 +484,6 @@ void TForm1::aboutsubmenuClick()
 {
     if (about)
         about->exec();
-}
-
-void TForm1::TimerTimer()
-{
-    endnote();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -1,7 +1,7 @@
 // The main window: the text screen, the menu, start-up and running the hosted program.
 #pragma once
 
-#include "platform/keyqueue.h"
+#include "desktop/keyqueue.h"
 #include "screenmemo.h"
 
 #include <QMainWindow>
@@ -12,7 +12,6 @@
 
 class QAction;
 class QMenu;
-class QTimer;
 class TAboutbox;
 class TDXSound;
 class TDXWaveList;
@@ -41,7 +40,6 @@ public:
 
     screenmemo* printmemo;
     QMenuBar* MainMenu;
-    QTimer* Timer;
     std::unique_ptr<TDXSound> dxsound;
     std::unique_ptr<TDXWaveList> wavelist;
 
@@ -82,7 +80,6 @@ public:
     void StartsubmenuClick();
     void exitsubmenuClick();
     void aboutsubmenuClick();
-    void TimerTimer();
     void braillekeyboarditemClick();
     void VoicesubmenuClick();
     void soundssubmenuClick();

@@ -1,6 +1,6 @@
 #include "screenmemo.h"
 
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 #include "platform/screenreader.h"
 #include "runtime/screen.h"
 

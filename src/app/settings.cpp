@@ -16,7 +16,7 @@
 #include "speech/silent.h"
 #include "speech/ttsvar.h"
 #include "dialogs/voices.h"
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 
 #include <QListWidget>
 #include <QSlider>

@@ -1,7 +1,7 @@
 #include "soundsdialog.h"
 
 #include "shell/errorbox.h"
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 #include "text/resourcelocalizer.h"
 #include "runtime/sound.h"
 #include "runtime/vdrcommands.h"

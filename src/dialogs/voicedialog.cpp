@@ -9,7 +9,7 @@
 #include "shell/settingsfile.h"
 #include "platform/errors.h"
 #include "platform/profile.h"
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 #include "text/resourcelocalizer.h"
 
 #include <QApplication>

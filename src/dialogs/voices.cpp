@@ -5,7 +5,7 @@
 #include "speech/ttsvar.h"
 
 #include "platform/errors.h"
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 
 #include <QLabel>
 #include <QListWidget>

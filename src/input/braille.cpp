@@ -2,7 +2,7 @@
 
 #include "text/keytables.h"
 
-#include "platform/keys.h"
+#include "desktop/qtkeys.h"
 
 using keytables::brlcharcount;
 using keytables::brlchars;

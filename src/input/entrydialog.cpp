@@ -4,9 +4,9 @@
 
 #include "shell/errorbox.h"
 #include "shell/view.h"
-#include "platform/keys.h"
+#include "desktop/qtkeys.h"
 #include "platform/messages.h"
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 #include "platform/screenreader.h"
 #include "review/screenreview.h"
 #include "review/reading.h"

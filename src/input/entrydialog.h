@@ -3,7 +3,7 @@
 // reach, edges answer with clicks and beeps, and the controls announce themselves on focus.
 #pragma once
 
-#include "platform/keyqueue.h"
+#include "desktop/keyqueue.h"
 #include "runtime/input.h"
 
 #include <QDialog>

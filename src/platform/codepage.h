@@ -19,5 +19,7 @@ std::string toutf8(std::string_view cp1250);
 std::string fromutf8(std::string_view utf8, bool* ok = nullptr);
 std::u16string toutf16(std::string_view cp1250);
 std::string fromutf16(std::u16string_view utf16);
+// UTF-16 as UTF-8, with no code page between (surrogate pairs joined, a lone one as U+FFFD).
+std::string utf16toutf8(std::u16string_view utf16);
 
 }  // namespace codepage

@@ -1,8 +1,6 @@
 #include "messages.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
+#include "port/port.h"
 
 namespace messages {
 namespace {
@@ -12,16 +10,13 @@ constexpr int wakeupms = 10;
 
 void process()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (port::installed())
+        port::current().wait(false, 0);
 }
 
 void waitfor(int ms)
 {
-    // The timer bounds the blocking wait: its expiry is an event that wakes the loop.
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(ms);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    port::current().wait(true, ms);
 }
 
 void waitwhile(const std::function<bool()>& busy)

@@ -9,10 +9,11 @@ struct runaborted {};
 
 namespace messages {
 
-// Handles every window message that is waiting, then returns.
+// Handles every event that is waiting (through the front end's wait), then returns; nothing
+// without a front end.
 void process();
-// Handles messages until busy() gives false. Sleeps in the event loop while nothing is pending
-// (woken at least every few ms to re-test busy), so a wait never spins a core.
+// Handles events until busy() gives false. Sleeps in the front end's wait while nothing is
+// pending (woken at least every few ms to re-test busy), so a wait never spins a core.
 // Throws runaborted once an end has been requested.
 void waitwhile(const std::function<bool()>& busy);
 // Blocks for the next event or at most ms milliseconds, then handles what came.

@@ -1,7 +1,5 @@
-// Whether a screen reader runs on the desktop, and how the program shares the speaking with it. A
-// screen reader runs when the session's accessibility bus says so (ScreenReaderEnabled, which the
-// desktop sets when it starts Orca), when a screen reader's process listens to that bus (Orca
-// started by hand), or when Orca's own service is on the session bus.
+// Whether a screen reader runs beside the program, and how the program shares the speaking with
+// it. The front end finds out whether one runs (desktop/readerwatch.h) and says so by setrunning().
 #pragma once
 
 #include <functional>
@@ -23,10 +21,7 @@ extern bool running;
 // The user's choice, from the settings file.
 extern sharing mode;
 
-// Reads the property, the accessibility bus's listeners and Orca's name, and follows their
-// changes, never waiting for a bus.
-void watch();
-// Called on the user-interface thread whenever running changes.
+// Called on the core's thread whenever running changes.
 void onchange(std::function<void()> f);
 void setrunning(bool value);
 
@@ -35,7 +30,7 @@ bool shared();
 // A screen reader runs and speaks everything.
 bool speaksall();
 
-// Back to the start: no screen reader, shared mode, no watcher's callback.
+// Back to the start: no screen reader, shared mode, no callback.
 void reset();
 
 }  // namespace screenreader

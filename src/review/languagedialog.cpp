@@ -2,7 +2,7 @@
 
 #include "shell/errorbox.h"
 #include "shell/settingsfile.h"
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -3,9 +3,9 @@
 #include "text/resourcelocalizer.h"
 
 #include "shell/errorbox.h"
-#include "platform/keys.h"
+#include "desktop/qtkeys.h"
 #include "platform/messages.h"
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 #include "runtime/input.h"
 #include "runtime/screen.h"
 #include "runtime/vdrcommands.h"

@@ -4,7 +4,7 @@
 
 #include "reading.h"
 
-#include "platform/keyqueue.h"
+#include "desktop/keyqueue.h"
 #include "shell/view.h"
 
 #include <QDialog>

@@ -7,8 +7,8 @@
 #include "platform/messages.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
+#include "port/port.h"
 
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,6 @@ std::uint8_t lastoctave = 1;
 int lastduration = 1;
 bool noteplaying = false;
 TDXWaveList* wavelist = nullptr;
-QTimer* notetimer = nullptr;
 
 void reset()
 {
@@ -32,7 +31,6 @@ void reset()
     lastduration = 1;
     noteplaying = false;
     wavelist = nullptr;
-    notetimer = nullptr;
 }
 
 }  // namespace sound
@@ -40,7 +38,6 @@ void reset()
 using sound::lastduration;
 using sound::lastoctave;
 using sound::noteplaying;
-using sound::notetimer;
 using sound::sndvolume;
 using sound::vandrelsounds;
 using sound::wavelist;
@@ -73,8 +70,8 @@ void playone(const std::string& name)
 void endnote()
 {
     noteplaying = false;
-    if (notetimer)
-        notetimer->stop();
+    if (port::installed())
+        port::current().stoptimer();
 }
 
 void capitalsignal()
@@ -137,10 +134,9 @@ void play(const double* notes, int count, double duration, double octave)
             started.push_back(&w);
         }
         // A duration of 0 runs no timer: the notes sound until a key goes down.
-        if (ms > 0 && notetimer) {
-            notetimer->setInterval(vclock::fast() ? 0 : static_cast<int>(std::min<long long>(ms, 1 << 30)));
-            notetimer->start();
-        }
+        if (ms > 0)
+            port::current().starttimer(vclock::fast() ? 0 : static_cast<int>(std::min<long long>(ms, 1 << 30)),
+                                       [] { endnote(); });
         messages::waitwhile([] { return noteplaying; });
     } catch (...) {
         noteplaying = false;

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-class QTimer;
 class TDXWaveList;
 
 namespace sound {
@@ -17,13 +16,12 @@ extern int lastduration;
 // True while play waits for its notes to end.
 extern bool noteplaying;
 
-// The main window's wave list and timer, which the runtime plays through. The wave list is
-// null once the window has released it: nothing sounds after that.
+// The main window's wave list, which the runtime plays through; null once the window has
+// released it: nothing sounds after that. A note's length is timed by the front end's note timer.
 extern TDXWaveList* wavelist;
-extern QTimer* notetimer;
 
 // Back to the start: sounds on at full volume, octave and duration 1, no note playing, and no
-// wave list or timer lent.
+// wave list lent.
 void reset();
 
 }  // namespace sound

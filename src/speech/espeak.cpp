@@ -3,7 +3,7 @@
 #include "accesskeys.h"
 
 #include "speechout.h"
-#include "uithread.h"
+#include "port/port.h"
 
 #include "platform/codepage.h"
 
@@ -160,7 +160,7 @@ public:
         for (const auto& [key, sink] : sinks)
             to.push_back(sink);
         const QWORD stamp = sapi4::timestamp();
-        uithread::post([to = std::move(to), start, stamp] {
+        port::post([to = std::move(to), start, stamp] {
             for (const auto& sink : to)
                 start ? sink->AudioStart(stamp) : sink->AudioStop(stamp);
         });

@@ -4,8 +4,8 @@
 // program creates them through the class registry below, as it would create COM objects.
 //
 // Rules every engine keeps:
-// - All calls come from the UI thread.
-// - Notifications reach the registered sinks on the UI thread, through its event queue, in the
+// - All calls come from the core's thread.
+// - Notifications reach the registered sinks on the core's thread, through its event queue, in the
 //   order the engine made them; AudioStart and AudioStop alternate.
 // - TextData on an engine that plays nothing returns only once the text's first samples have
 //   been handed to the audio output (or the text proved silent), with its AudioStart already

@@ -2,9 +2,9 @@
 // voice and settings. Engines implement it (speech-dispatcher, a silent voice, test fakes).
 //
 // Rules every implementation keeps:
-// - All calls come from the UI thread; failures throw vdrerror.
+// - All calls come from the core's thread; failures throw vdrerror.
 // - Each Speak that is not a bare purge is one stream; its StartStream and EndStream handlers run
-//   on the UI thread, through its event queue.
+//   on the core's thread, through its event queue.
 // - A purge ends every stream still running or queued: each gets its EndStream.
 #pragma once
 
@@ -37,7 +37,7 @@ namespace sapi5 {
 using readiness = std::function<void(std::function<void()>)>;
 void registerclass(std::function<std::unique_ptr<TSpVoice>()> create, readiness whenready = {});
 std::unique_ptr<TSpVoice> create();
-// Runs f at once, or, for a class that attaches in the background, on the UI thread once that
+// Runs f at once, or, for a class that attaches in the background, on the core's thread once that
 // is done (or has failed), so that setEventInterests does not wait.
 void whenready(std::function<void()> f);
 

@@ -1,6 +1,6 @@
 #include "silent.h"
 
-#include "uithread.h"
+#include "port/port.h"
 
 #include <algorithm>
 #include <cstring>
@@ -46,7 +46,7 @@ public:
         for (const auto& [key, sink] : sinks_)
             to.push_back(sink);
         const QWORD stamp = sapi4::timestamp();
-        uithread::post([to, stamp] {
+        port::post([to, stamp] {
             for (const auto& sink : to)
                 sink->AudioStart(stamp);
             for (const auto& sink : to)
@@ -118,7 +118,7 @@ public:
         if ((flags & SVSFPurgeBeforeSpeak) && text.empty())
             return;
         std::weak_ptr<int> alive = alive_;
-        uithread::post([this, alive] {
+        port::post([this, alive] {
             if (alive.expired())
                 return;
             if (OnStartStream)

@@ -2,14 +2,13 @@
 
 #include "accesskeys.h"
 
-#include "uithread.h"
+#include "port/port.h"
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
 
 #include <speech-dispatcher/libspeechd.h>
 
-#include <QString>
 
 #include <algorithm>
 #include <cstdlib>
@@ -85,7 +84,7 @@ std::optional<opened> takeprepared(const char* name)
 }
 
 // One connection to the daemon. Its events arrive on libspeechd's own thread and are handed to
-// onevent on the UI thread.
+// onevent on the core's thread.
 class client : public std::enable_shared_from_this<client> {
 public:
     static std::shared_ptr<client> open(const char* name)
@@ -137,7 +136,7 @@ public:
     void cancel() { spd_cancel(conn_); }
     SPDConnection* connection() const { return conn_; }
 
-    // Runs on the UI thread.
+    // Runs on the core's thread.
     std::function<void(int id, event what)> onevent;
 
 private:
@@ -166,7 +165,7 @@ private:
         }
         const event what = type == SPD_EVENT_BEGIN ? event::begin : event::end;
         const int id = static_cast<int>(msgid);
-        uithread::post([who, id, what] {
+        port::post([who, id, what] {
             if (auto self = who.lock(); self && self->onevent)
                 self->onevent(id, what);
         });
@@ -176,11 +175,6 @@ private:
     std::size_t id_;
     SPDDataMode datamode_ = SPD_DATA_TEXT;
 };
-
-std::string toutf8(const std::u16string& text)
-{
-    return QString::fromStdU16String(text).toUtf8().toStdString();
-}
 
 class voice : public TSpVoice {
 public:
@@ -197,7 +191,7 @@ public:
         }
         if (text.empty()) {
             // Nothing to say is a stream that ends at once.
-            uithread::post([alive = std::weak_ptr<int>(alive_), this] {
+            port::post([alive = std::weak_ptr<int>(alive_), this] {
                 if (alive.expired())
                     return;
                 if (OnStartStream)
@@ -209,7 +203,7 @@ public:
         }
         connect();
         const bool xml = flags & SVSFIsXML;
-        const std::string utf8 = xml ? "<speak>" + toutf8(text) + "</speak>" : toutf8(text);
+        const std::string utf8 = xml ? "<speak>" + codepage::utf16toutf8(text) + "</speak>" : codepage::utf16toutf8(text);
         try {
             streams_.insert(client_->say(utf8, xml));
         } catch (...) {
@@ -245,7 +239,7 @@ private:
         const std::size_t n = streams_.size();
         streams_.clear();
         for (std::size_t i = 0; i < n; ++i)
-            uithread::post([alive = std::weak_ptr<int>(alive_), this] {
+            port::post([alive = std::weak_ptr<int>(alive_), this] {
                 if (!alive.expired() && OnEndStream)
                     OnEndStream();
             });
@@ -347,7 +341,7 @@ public:
             return E_INVALIDARG;
         if (speaking_) {
             const QWORD stamp = sapi4::timestamp();
-            uithread::post([sink = it->second, stamp] { sink->AudioStop(stamp); });
+            port::post([sink = it->second, stamp] { sink->AudioStop(stamp); });
         }
         sinks_.erase(it);
         return S_OK;
@@ -395,7 +389,7 @@ private:
         for (const auto& [key, sink] : sinks_)
             to.push_back(sink);
         const QWORD stamp = sapi4::timestamp();
-        uithread::post([to, start, stamp] {
+        port::post([to, start, stamp] {
             for (const auto& sink : to)
                 start ? sink->AudioStart(stamp) : sink->AudioStop(stamp);
         });
@@ -457,7 +451,7 @@ void prepare()
             ready.swap(p.waiting);
         }
         for (auto& f : ready)
-            uithread::post(std::move(f));
+            port::post(std::move(f));
         return o;
     });
 }

@@ -26,7 +26,7 @@ namespace speechd {
 // Starts connecting the SAPI 5 voice to the daemon on a thread of its own, as starting a daemon
 // that is not running takes a good part of a second; the voice's first use takes the connection.
 void prepare();
-// Runs f at once when no connection is being prepared, else on the UI thread once it is made or
+// Runs f at once when no connection is being prepared, else on the core's thread once it is made or
 // has failed.
 void whenprepared(std::function<void()> f);
 

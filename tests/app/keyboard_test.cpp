@@ -7,7 +7,7 @@
 #include "input/braille.h"
 #include "input/entrydialog.h"
 #include "text/keytables.h"
-#include "platform/keys.h"
+#include "desktop/qtkeys.h"
 #include "platform/messages.h"
 #include "platform/trace.h"
 #include "review/screenreview.h"

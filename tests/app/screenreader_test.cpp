@@ -8,7 +8,7 @@
 #include "app/screenmemo.h"
 #include "app/settings.h"
 #include "app/sharing.h"
-#include "platform/qtext.h"
+#include "desktop/qtext.h"
 #include "platform/screenreader.h"
 
 #include <QAccessible>

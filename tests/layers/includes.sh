@@ -1,11 +1,13 @@
 #!/bin/bash
 # Fails when a file under src/ includes a header of a layer above its own (docs/architecture.md):
-# each folder may include its own headers and those of the layers below it, nothing else.
+# each folder may include its own headers and those of the layers below it, nothing else. The
+# folders of the core (port to program) include no Qt header either.
 # Usage: includes.sh SOURCE_FOLDER
 set -u
 src=${1:?the source folder}/src
-declare -A rank=([platform]=0 [text]=1 [speech]=2 [runtime]=3 [shell]=4 [review]=5 [dialogs]=5
-                 [input]=6 [program]=7 [app]=8)
+declare -A rank=([port]=0 [platform]=1 [text]=2 [speech]=3 [runtime]=4 [program]=5 [desktop]=6
+                 [shell]=7 [review]=8 [dialogs]=8 [input]=9 [app]=10)
+core=5
 bad=0
 for dir in "$src"/*/; do
   layer=$(basename "$dir")
@@ -22,6 +24,12 @@ for dir in "$src"/*/; do
       bad=1
     fi
   done < <(grep -HnE '^#include "[a-z]+/' "$dir"* 2>/dev/null)
+  if [ "${rank[$layer]}" -le "$core" ]; then
+    while IFS=: read -r file line text; do
+      echo "${file#"$src"/}:$line: the core includes Qt: $text"
+      bad=1
+    done < <(grep -HnE '^#include <Q|^#include <qpa/|^#include <Qt' "$dir"* 2>/dev/null)
+  fi
 done
-[ "$bad" -eq 0 ] && echo "every include of src/ follows the layer order"
+[ "$bad" -eq 0 ] && echo "every include of src/ follows the layer order, and the core includes no Qt"
 exit "$bad"

@@ -3,7 +3,7 @@
 
 #include "input/braille.h"
 #include "input/entrydialog.h"
-#include "platform/keys.h"
+#include "desktop/qtkeys.h"
 #include "platform/messages.h"
 #include "review/screenreview.h"
 #include "runtime/memory.h"

@@ -1,7 +1,7 @@
 // The virtual screen window, opened by real arrow keys and read with real review keys.
 #include "windows.h"
 
-#include "platform/keys.h"
+#include "desktop/qtkeys.h"
 #include "review/screenreview.h"
 #include "runtime/input.h"
 #include "runtime/memory.h"

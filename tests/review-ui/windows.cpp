@@ -4,7 +4,7 @@
 #include "input/braille.h"
 #include "input/entrydialog.h"
 #include "platform/codepage.h"
-#include "platform/keys.h"
+#include "desktop/qtkeys.h"
 #include "platform/messages.h"
 #include "platform/trace.h"
 #include "review/languagedialog.h"

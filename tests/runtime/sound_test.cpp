@@ -20,16 +20,12 @@ namespace {
 struct PlayTest : ::testing::Test {
     std::unique_ptr<TDXSound> output = TDXSound::openloopback();
     TDXWaveList bank{*output};
-    QTimer timer;
 
     void SetUp() override
     {
         bank.load(VANDREL_RUN_DIR "/sounds.dat");
         sound::reset();
         sound::wavelist = &bank;
-        sound::notetimer = &timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [] { endnote(); });
         vclock::setfast(true);
         vdrcommands::runinit();
     }

@@ -5,7 +5,7 @@
 
 #include "speech/sapi4.h"
 #include "speech/sapi5.h"
-#include "speech/uithread.h"
+#include "port/port.h"
 
 #include <QTimer>
 
@@ -42,7 +42,7 @@ public:
     void notify(bool begin)
     {
         auto to = sinks;
-        uithread::post([to, begin] {
+        port::post([to, begin] {
             for (auto& [k, s] : to)
                 begin ? s->AudioStart(0) : s->AudioStop(0);
         });
@@ -191,12 +191,12 @@ public:
         log_.add("Speak " + std::to_string(flags) + " " + QString::fromStdU16String(text).toStdString());
         if (flags & SVSFPurgeBeforeSpeak) {
             for (; running_ > 0; --running_)
-                uithread::post([this] { OnEndStream(); });
+                port::post([this] { OnEndStream(); });
             if (text.empty())
                 return;
         }
         ++running_;
-        uithread::post([this] { OnStartStream(); });
+        port::post([this] { OnStartStream(); });
         if (endms >= 0)
             QTimer::singleShot(endms, [this] {
                 if (running_ > 0) {

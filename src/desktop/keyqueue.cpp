@@ -1,6 +1,6 @@
 #include "keyqueue.h"
 
-#include "messages.h"
+#include "platform/messages.h"
 
 #include <QApplication>
 #include <QWidget>

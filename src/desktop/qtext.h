@@ -1,7 +1,7 @@
 // Code page 1250 texts to and from Qt's strings.
 #pragma once
 
-#include "codepage.h"
+#include "platform/codepage.h"
 
 #include <QString>
 
