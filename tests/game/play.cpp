@@ -4,53 +4,6 @@
 #include <iterator>
 #include <sstream>
 
-std::string walk(std::initializer_list<std::string_view> steps)
-{
-    std::string out;
-    for (std::string_view s : steps) {
-        if (s.substr(0, 4) != "key ")
-            out += "type ";
-        out += s;
-        out += '\n';
-    }
-    return out;
-}
-
-namespace way {
-
-#define WAY(name, body)                    \
-    const std::string& name()              \
-    {                                      \
-        static const std::string s = body; \
-        return s;                          \
-    }
-
-WAY(start, "key n\n")
-WAY(r4, start() + walk({"z", "z", "s"}))
-WAY(flown, r4() + walk({"vezmi mřížku", "prozkoumej mřížku", "key a", "vezmi dopis"}))
-WAY(r5, flown() + walk({"z", "z", "s", "s"}))
-WAY(r6, r5() + walk({"p"}))
-WAY(r7, r6() + walk({"vezmi masku", "d"}))
-WAY(r9, r7() + walk({"z", "v"}))
-WAY(r10, r9() + walk({"key n", "key n"}))
-WAY(r14, r10() + walk({"vezmi pušku", "j", "s", "j"}))
-WAY(r15, r14() + walk({"s"}))
-WAY(r18, r15() + walk({"s", "d", "z"}))
-WAY(a, r18() + walk({"s", "polož masku", "s", "z", "vezmi skafandr", "z", "z"}))
-WAY(b, a() + walk({"s"}))
-WAY(c, b() + walk({"vezmi masku", "z", "v", "vezmi lístek", "prozkoumej lístek", "v"}))
-WAY(d, c() + walk({"vyber pušku"}))
-WAY(e, d() + walk({"v", "prozkoumej jed", "pij jed", "v", "v"}))
-WAY(f, e() + walk({"s", "j", "v", "v", "v", "v", "v", "v", "v"}))
-WAY(g, f() + walk({"z", "v", "n", "n", "v"}))
-WAY(h, g() + walk({"j", "vezmi filtr", "z", "z"}))
-WAY(i, h() + walk({"v", "v", "v"}))
-WAY(won, i() + walk({"key n", "key n", "key a"}))
-
-#undef WAY
-
-}  // namespace way
-
 std::size_t entry(const headlessrun& r, int k)
 {
     std::size_t at = r.trace.size();

@@ -1,8 +1,9 @@
-// Shared pieces of the game's play tests: scripts built from commands, the known ways through
-// the rooms, and views of a headless run's trace.
+// Shared pieces of the game's play tests: views of a headless run's trace (the ways through the
+// rooms are in ways.h).
 #pragma once
 
 #include "headless.h"
+#include "ways.h"
 
 #include <gtest/gtest.h>
 
@@ -11,35 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// One script line per step: "key K" stays a key, anything else is typed as a command.
-std::string walk(std::initializer_list<std::string_view> steps);
-
-// Scripts that lead from Program > Start to a room, the instructions skipped.
-namespace way {
-const std::string& start();  // R1, nothing carried
-const std::string& r4();  // R4, grid not taken
-const std::string& flown();  // R1 after the flight, letter and grid carried
-const std::string& r5();  // R5 with the letter
-const std::string& r6();
-const std::string& r7();  // R7 with the gas mask
-const std::string& r9();  // R9's question
-const std::string& r10();  // R10, rifle not taken
-const std::string& r14();  // R14 with the rifle
-const std::string& r15();
-const std::string& r18();  // R18 with the rifle and the gas mask
-const std::string& a();  // R19 with the suit
-const std::string& b();  // R23
-const std::string& c();  // R27, note read, no dagger
-const std::string& d();  // R28, the judge dead
-const std::string& e();  // R31, poison drunk
-const std::string& f();  // R40
-const std::string& g();  // R45
-const std::string& h();  // R24 with the filter
-const std::string& i();  // R50's first question
-// The winning walk up to the final question (the third plane boarded with key a).
-const std::string& won();
-}  // namespace way
 
 // The command loop's blank line and the replay question after a death.
 inline constexpr const char* prompt = " ";

@@ -1,0 +1,147 @@
+// The carried game played by the core alone: no toolkit is linked, the test's own front end
+// answers the port, and a script of the driver's form gives the entries and the keys.
+#include "platform/clock.h"
+#include "platform/codepage.h"
+#include "platform/messages.h"
+#include "platform/sound.h"
+#include "port/port.h"
+#include "program/vdrprog.h"
+#include "runtime/input.h"
+#include "runtime/screen.h"
+#include "runtime/sound.h"
+#include "runtime/vdrcommands.h"
+#include "speech/engines.h"
+#include "ways.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// A front end with no windows: posted work and the note timer run within its wait, which
+// sleeps on a condition until work comes or the time is up. The run is fast, so a note's
+// timer expires at the next wait.
+class testfrontend : public port::frontend {
+public:
+    testfrontend() { port::install(this); }
+    ~testfrontend() override { port::install(nullptr); }
+
+    void wait(bool block, int ms) override
+    {
+        std::deque<std::function<void()>> work;
+        {
+            std::unique_lock<std::mutex> l(m);
+            if (block && posted.empty() && !timing)
+                arrived.wait_for(l, std::chrono::milliseconds(ms));
+            work.swap(posted);
+        }
+        for (auto& w : work)
+            w();
+        if (timing) {
+            timing = false;
+            expired();
+        }
+    }
+    void post(std::function<void()> work) override
+    {
+        {
+            std::lock_guard<std::mutex> l(m);
+            posted.push_back(std::move(work));
+        }
+        arrived.notify_one();
+    }
+    void starttimer(int, std::function<void()> f) override
+    {
+        expired = std::move(f);
+        timing = true;
+    }
+    void stoptimer() override { timing = false; }
+
+private:
+    std::mutex m;
+    std::condition_variable arrived;
+    std::deque<std::function<void()>> posted;
+    std::function<void()> expired;
+    bool timing = false;
+};
+
+// The script's steps as the runtime asks for them: "type TEXT" answers an entry, "key K" an
+// INKEY$ that found nothing. A step of the other kind, or none left, fails the run.
+class scriptedplayer : public inputdialoghost {
+public:
+    explicit scriptedplayer(const std::string& script)
+    {
+        std::istringstream in(script);
+        for (std::string line; std::getline(in, line);)
+            steps.push_back(line);
+        setinputdialog(this);
+        oninkeyempty([this] { userinput::keybuffer = take("key "); });
+    }
+    ~scriptedplayer() override
+    {
+        setinputdialog(nullptr);
+        oninkeyempty(nullptr);
+    }
+    void prepare() override {}
+    bool showmodal() override
+    {
+        entry = take("type ");
+        return true;
+    }
+    std::string text() const override { return entry; }
+    bool usedup() const { return steps.empty(); }
+
+private:
+    std::string take(const std::string& kind)
+    {
+        if (steps.empty() || steps.front().rfind(kind, 0) != 0)
+            throw std::runtime_error("the game asked for \"" + kind + "\" but the script has " +
+                                     (steps.empty() ? "nothing" : "\"" + steps.front() + "\""));
+        std::string value = codepage::fromutf8(steps.front().substr(kind.size()));
+        steps.pop_front();
+        return value;
+    }
+
+    std::deque<std::string> steps;
+    std::string entry;
+};
+
+std::string screentext()
+{
+    std::string all;
+    for (const auto& l : screen::lines())
+        all += codepage::toutf8(l) + "\n";
+    return all;
+}
+
+TEST(Core, PlaysTheWinningWalkToItsGoodbyeWithNoToolkit)
+{
+    testfrontend frontend;
+    ASSERT_TRUE(usespeechengines("none"));
+    auto output = TDXSound::openloopback();
+    TDXWaveList bank(*output);
+    bank.load(VANDREL_SOUNDS);
+    sound::reset();
+    sound::wavelist = &bank;
+    vclock::setfast(true);
+    userinput::reset();
+    screen::reset();
+    scriptedplayer player(way::won() + walk({"key x", "key n"}));
+
+    vdrcommands::runinit();
+    runprog();
+
+    EXPECT_TRUE(player.usedup());
+    EXPECT_NE(screentext().find("tak ahoj."), std::string::npos) << screentext();
+    sound::reset();
+}
+
+}  // namespace
