@@ -15,9 +15,10 @@
 namespace {
 
 std::function<bool(const QWidget*)> talkingwindow;
-// The window that was active before the last activation (gone when it has been deleted since,
-// as a message box is).
+// The window that the window system activated last, and the one before it (gone when it has
+// been deleted since, as a message box is).
 QPointer<QWidget> lastactive;
+QPointer<QWidget> previousactive;
 bool readermodifierdown = false;
 // A window is being activated after a talking window: the focus that it takes back is not news
 // to the screen reader, which never left it.
@@ -74,9 +75,23 @@ bool focusacrosstalking(QAccessibleEvent* event)
     return !w->window()->inherits("QMenu") && (talking(QApplication::activeWindow()) || backfromtalking);
 }
 
+// A window of the program becoming active or inactive as a talking window comes or goes: the
+// screen reader, which never left the main window, hears nothing of it. Qt tells it before the
+// window system's activation arrives and again after.
+bool activationacrosstalking(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::StateChanged ||
+        !static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active || !event->object() ||
+        !event->object()->isWidgetType() || !static_cast<QWidget*>(event->object())->isWindow())
+        return false;
+    return talking(QApplication::activeWindow()) || talking(lastactive) ||
+           (lastactive == event->object() && talking(previousactive));
+}
+
 void update(QAccessibleEvent* event)
 {
-    if (screenreader::shared() && (talking(event->object()) || focusacrosstalking(event)))
+    if (screenreader::shared() &&
+        (talking(event->object()) || focusacrosstalking(event) || activationacrosstalking(event)))
         return;
     if (previous)
         previous(event);
@@ -128,7 +143,13 @@ bool vandrelapplication::notify(QObject* receiver, QEvent* e)
                 backfromtalking = true;
                 QTimer::singleShot(0, [] { backfromtalking = false; });
             }
-            lastactive = static_cast<QWidget*>(receiver);
+            // Qt activates the window under a closing dialog at once, and the window manager's
+            // activation follows: only the window system's activations count, or the second,
+            // which the screen reader hears, would seem not to come back from a talking window.
+            if (e->spontaneous() && receiver != lastactive) {
+                previousactive = lastactive;
+                lastactive = static_cast<QWidget*>(receiver);
+            }
         }
         if (keep) {
             QEvent copy(t);
