@@ -4,7 +4,7 @@
 //   stop -> silence: from stopspeech to the output stopped with nothing queued.
 // Prints p50 and p99 of each, and the output device's own latency, which comes on top of both.
 // Runs on the system's default OpenAL device, or on its null device when ALSOFT_DRIVERS=null.
-#include "input/braille.h"
+#include "device/braille.h"
 #include "input/entrydialog.h"
 #include "text/keytables.h"
 #include "platform/sound.h"

@@ -4,7 +4,7 @@
 #include "screenmemo.h"
 #include "windowkeys.h"
 
-#include "input/braille.h"
+#include "device/braille.h"
 #include "input/entrydialog.h"
 #include "platform/codepage.h"
 #include "platform/screenreader.h"

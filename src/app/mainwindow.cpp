@@ -7,7 +7,7 @@
 #include "shell/errorbox.h"
 #include "shell/view.h"
 #include "desktop/qtext.h"
-#include "input/braille.h"
+#include "device/braille.h"
 #include "text/keytables.h"
 #include "settings.h"
 
@@ -62,17 +62,6 @@ using speech::capitalnote;
 using speech::usesapi5;
 using speech::voiceallowed;
 using speech::voiceready;
-
-namespace mainwindow {
-
-bool programstarted = false;
-
-void reset()
-{
-    programstarted = false;
-}
-
-}  // namespace mainwindow
 
 using mainwindow::programstarted;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/keyqueue.h"
+#include "device/mainkeys.h"
 #include "screenmemo.h"
 
 #include <QMainWindow>
@@ -20,19 +21,10 @@ class TDXWaveList;
 // " - " and the program's title.
 std::string windowcaption(const std::string& executable, const std::string& title);
 
-namespace mainwindow {
-
-// A run has been started since start-up: the arrow keys may open the virtual screen.
-extern bool programstarted;
-// Back to the start: no run started.
-void reset();
-
-}  // namespace mainwindow
-
 class TForm1;
 extern TForm1* Form1;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public mainkeyhost {
     Q_OBJECT
 public:
     explicit TForm1(const std::string& executable);
@@ -89,9 +81,9 @@ public:
     // Shows the screen at the zoom and contrast in force, the window grown or shrunk to hold it
     // where the desktop has room, and stores them.
     void viewchanged();
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
-    void FormKeyPress(const std::string& character);
-    void FormKeyUp(int key);
+    // What the main window's keys ask of it.
+    void openreview() override;
+    void endprogram() override;
     // Loads the wave bank; without sounds.dat it says so and ends the program.
     void loadsounds();
     // Ends the program at once from inside a run: ram.dat is written, the sound objects are

@@ -4,7 +4,7 @@
 #include "shell/view.h"
 #include "mainwindow.h"
 
-#include "input/braille.h"
+#include "device/braille.h"
 
 #include "platform/profile.h"
 #include "platform/screenreader.h"

@@ -39,6 +39,13 @@ int code(int qtkey)
     return 255;
 }
 
+int modifiers(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers m = e->modifiers();
+    return (m & Qt::ShiftModifier ? shiftdown : 0) | (m & Qt::ControlModifier ? ctrldown : 0) |
+           (m & Qt::AltModifier ? altdown : 0);
+}
+
 bool track(const QKeyEvent* e)
 {
     if (e->isAutoRepeat())

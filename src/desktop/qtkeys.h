@@ -12,6 +12,9 @@ namespace keys {
 int code(int qtkey);
 inline int code(const QKeyEvent* e) { return code(e->key()); }
 
+// The modifiers held with a key event, as keys::shiftdown, ctrldown and altdown bits.
+int modifiers(const QKeyEvent* e);
+
 // Feeds the key state from a key event. True when key handlers should see the event: a press
 // (auto-repeats included) or a real release.
 bool track(const QKeyEvent* e);

@@ -2,7 +2,7 @@
 
 #include "text/keytables.h"
 
-#include "desktop/qtkeys.h"
+#include "platform/keys.h"
 
 using keytables::brlcharcount;
 using keytables::brlchars;

@@ -1,10 +1,8 @@
 #include "reading.h"
 
-#include "speech/service.h"
-
 #include <algorithm>
 
-using speech::wordseparators;
+const std::set<char> wordseparators = {'\r', ' ', ','};
 
 std::string wordat(const std::string& text, std::size_t pos)
 {

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
+
+// The characters that end a word for the word-reading keys: carriage return, space and comma.
+extern const std::set<char> wordseparators;
 
 // The characters from pos up to, not including, the first word separator (carriage return,
 // space, comma) or the end of the text; empty at a separator or past the end.

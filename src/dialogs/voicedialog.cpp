@@ -29,7 +29,6 @@
 
 using settings::settingsfile;
 using speech::voiceallowed;
-using speech::wordseparators;
 
 TForm4* Form4 = nullptr;
 
@@ -173,7 +172,6 @@ void TForm4::FormCreate()
     } catch (...) {
         listerror = std::current_exception();
     }
-    wordseparators = {'\r', ' ', ','};
 
     // Attaching the SAPI 5 voice may wait for a speech daemon to start: then the windows show
     // meanwhile, and its failure and the voice list's are reported, in that order, once known.

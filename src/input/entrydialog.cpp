@@ -1,6 +1,6 @@
 #include "entrydialog.h"
 
-#include "braille.h"
+#include "device/braille.h"
 
 #include "shell/errorbox.h"
 #include "shell/view.h"
@@ -9,7 +9,7 @@
 #include "desktop/qtext.h"
 #include "platform/screenreader.h"
 #include "review/screenreview.h"
-#include "review/reading.h"
+#include "device/reading.h"
 #include "text/resourcelocalizer.h"
 #include "runtime/vdrcommands.h"
 #include "speech/service.h"
@@ -24,33 +24,7 @@
 
 #include <algorithm>
 
-using braille::braillekeys;
-using braille::chord;
-using braille::pendingprefix;
-
 TForm2* Form2 = nullptr;
-
-namespace entrydialog {
-
-std::string dlgpending;
-std::string dlgprefix;
-bool dlgannounce = false;
-bool dlgedge = false;
-
-void reset()
-{
-    dlgpending.clear();
-    dlgprefix.clear();
-    dlgannounce = false;
-    dlgedge = false;
-}
-
-}  // namespace entrydialog
-
-using entrydialog::dlgannounce;
-using entrydialog::dlgedge;
-using entrydialog::dlgpending;
-using entrydialog::dlgprefix;
 
 // The edit box: its key presses go through the dialog's handlers around its own handling.
 class echoedit : public QLineEdit {
@@ -66,23 +40,6 @@ protected:
 private:
     TForm2* form;
 };
-
-namespace {
-
-// The character at position i of the entry, or "" past its end.
-std::string charat(const std::string& entry, std::size_t i)
-{
-    return i < entry.size() ? entry.substr(i, 1) : std::string();
-}
-
-}  // namespace
-
-std::string keytochar(int key, const QString& text)
-{
-    if (key == keys::slash)
-        return {};
-    return cptext(text);
-}
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
@@ -123,7 +80,7 @@ void TForm2::FormCreate()
     setWindowTitle(qtext(message(23)));
     Enterbitbtn->setText(qtext(message(7)));
     exitprogrambtn->setText(qtext(message(45)));
-    dlgprefix.clear();
+    entrydialog::dlgprefix.clear();
     // A screen reader beside the program names the controls by the same captions.
     setAccessibleName(withoutaccesskey(windowTitle()));
     inputedit->setAccessibleName(withoutaccesskey(windowTitle()));
@@ -137,8 +94,10 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::FocusIn) {
         if (watched != activecontrol) {
             activecontrol = watched;
-            if (watched == inputedit)
-                guarded([this] { inputeditEnter(); });
+            if (watched == inputedit) {
+                takeentry();
+                guarded([] { inputeditEnter(); });
+            }
             else if (watched == Enterbitbtn)
                 guarded([this] { EnterbitbtnEnter(); });
             else
@@ -158,171 +117,66 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     auto* k = static_cast<QKeyEvent*>(event);
     return keyturns.filter(watched, k, [&] {
         // Every control feeds the key state, so a key released after the focus moved is up again.
-        if (keys::track(k) && type == QEvent::KeyRelease && watched == inputedit)
-            guarded([&] { inputeditKeyUp(keys::code(k), k->modifiers()); });
+        if (keys::track(k) && type == QEvent::KeyRelease && watched == inputedit) {
+            takeentry();
+            guarded([&] { inputeditKeyUp(keys::code(k), keys::modifiers(k)); });
+            showentry();
+        }
         return false;
     });
 }
 
 void TForm2::keypressed(QKeyEvent* event, const std::function<void()>& edit)
 {
-    const int code = keys::code(event);
-    std::string echo;
-    guarded([&] { echo = inputeditKeyDown(code, event->modifiers(), event->text()); });
-    // Alt+F4 has ended the program.
-    if (messages::ending())
-        return;
-    bool pass = true;
-    // The dialog has no Cancel button: Escape leaves it open.
-    if (code == keys::escape)
-        pass = false;
-    else if (!event->text().isEmpty())
-        guarded([&] { pass = inputeditKeyPress(cptext(event->text())); });
-    if (pass)
+    takeentry();
+    // An edit of the edit box's own (a selection, the clipboard) becomes the entry's.
+    auto ownedit = [&] {
         edit();
-    guarded([&] { speakkey(echo); });
+        takeentry();
+    };
+    // With a selection in the edit box, every edit is the edit box's own.
+    entrykeydown(keys::code(event), keys::modifiers(event), cptext(event->text()), *this, ownedit,
+                 [&](const std::function<void()>& step) { guarded(step); }, inputedit->hasSelectedText());
+    showentry();
 }
 
-std::string TForm2::inputeditKeyDown(int key, Qt::KeyboardModifiers shift, const QString& text)
+void TForm2::takeentry()
 {
-    stopspeech();
-    const std::string entry = cptext(inputedit->text());
-    const auto caret = static_cast<std::size_t>(inputedit->cursorPosition());
-    const bool alt = shift & Qt::AltModifier;
-    std::string echo;
-    if (key == keys::backspace) {
-        vdrcommands::click(2);
-        if (caret > 0)
-            echo = charat(entry, caret - 1);
-        else
-            vdrcommands::beep();
-    } else if (key == keys::del) {
-        vdrcommands::click(2);
-        if (caret < entry.size())
-            echo = charat(entry, caret);
-        else
-            vdrcommands::beep();
-    } else if (key == keys::up && alt) {
-        speakwait(entry.empty() ? message(29) : entry);
-    } else if (!braillekeys) {
-        // In braille mode the chord's own echo names the character instead.
-        echo = keytochar(key, text);
-    }
-    if ((key == keys::up || key == keys::down) && !alt)
-        openvirtualscreen();
-    if (key == keys::f4 && alt)
-        emit exitprogram();
-    return echo;
+    entrysync(cptext(inputedit->text()), static_cast<std::size_t>(inputedit->cursorPosition()));
 }
 
-bool TForm2::inputeditKeyPress(const std::string& character)
+void TForm2::showentry()
 {
-    if (!braillekeys)
-        return true;
-    dlgpending.clear();
-    chord.clear();
-    const bool control = character.size() == 1 && static_cast<unsigned char>(character[0]) < 32;
-    samplechord();
-    pendingprefix = dlgprefix;
-    dlgpending = brltranslate(chord);
-    if (!dlgpending.empty())
-        speakkey(dlgpending.substr(0, 1));
-    return control;
+    const QString shown = qtext(entrydialog::text);
+    if (inputedit->text() != shown)
+        inputedit->setText(shown);
+    if (static_cast<std::size_t>(inputedit->cursorPosition()) != entrydialog::caret)
+        inputedit->setCursorPosition(static_cast<int>(entrydialog::caret));
 }
 
-void TForm2::inputeditKeyUp(int key, Qt::KeyboardModifiers shift)
+void TForm2::openreview()
 {
-    if (braillekeys) {
-        pendingprefix = dlgprefix;
-        dlgpending = brltranslate(chord);
-        dlgprefix = pendingprefix;
-        chord.clear();
-        if (!dlgpending.empty()) {
-            QString text = inputedit->text();
-            const int caret = inputedit->cursorPosition();
-            const QString add = qtext(dlgpending);
-            if (caret >= text.size()) {
-                inputedit->setText(text + add);
-                inputedit->setCursorPosition(inputedit->text().size());
-            } else {
-                text.insert(caret, add);
-                inputedit->setText(text);
-                inputedit->setCursorPosition(caret + 1);
-            }
-        }
-        dlgpending.clear();
-    }
-
-    const std::string entry = cptext(inputedit->text());
-    const auto caret = static_cast<std::size_t>(inputedit->cursorPosition());
-    const bool ctrl = shift & Qt::ControlModifier;
-    switch (key) {
-    case keys::left:
-        if (entry.empty())
-            dlgedge = true;
-        else if (ctrl)
-            speakwait(wordat(entry, caret));
-        else
-            speakkey(charat(entry, caret));
-        if (caret > 0)
-            dlgedge = false;
-        else if (!dlgedge)
-            dlgedge = true;
-        else
-            vdrcommands::beep();
-        break;
-    case keys::right:
-        if (caret < entry.size()) {
-            if (ctrl) {
-                speakwait(wordat(entry, caret));
-            } else {
-                dlgedge = false;
-                speakkey(charat(entry, caret));
-            }
-        } else if (!dlgedge) {
-            dlgedge = true;
-            vdrcommands::click(2);
-        } else {
-            vdrcommands::click(2);
-            vdrcommands::beep();
-        }
-        break;
-    case keys::home:
-        speakkey(charat(entry, caret));
-        break;
-    case keys::end:
-        vdrcommands::click(2);
-        vdrcommands::beep();
-        break;
-    default:
-        break;
-    }
+    openvirtualscreen();
 }
 
-void TForm2::inputeditEnter()
+void TForm2::endprogram()
 {
-    pendingprefix.clear();
-    if (dlgannounce) {
-        stopspeech();
-        const std::string entry = cptext(inputedit->text());
-        speakwait(entry.empty() ? message(29) : entry);
-    } else {
-        dlgannounce = true;
-    }
+    emit exitprogram();
+}
+
+void TForm2::confirm()
+{
+    QDialog::accept();
 }
 
 void TForm2::EnterbitbtnEnter()
 {
-    stopspeech();
-    dlgannounce = true;
-    speakwait(cptext(Enterbitbtn->text()));
+    buttonEnter(cptext(Enterbitbtn->text()));
 }
 
 void TForm2::exitprogrambtnEnter()
 {
-    stopspeech();
-    dlgannounce = true;
-    speakwait(cptext(exitprogrambtn->text()));
+    buttonEnter(cptext(exitprogrambtn->text()));
 }
 
 void TForm2::exitprogrambtnClick()
@@ -332,13 +186,13 @@ void TForm2::exitprogrambtnClick()
 
 void TForm2::FormClose()
 {
-    dlgannounce = false;
-    pendingprefix.clear();
+    entryclosed();
     activecontrol = nullptr;
 }
 
 void TForm2::prepare()
 {
+    entryprepared();
     inputedit->clear();
     inputedit->setFocus();
     showview();

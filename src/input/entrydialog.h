@@ -1,9 +1,10 @@
-// The data-entry dialog that INPUT shows: a talking one-line edit box, OK and an exit button.
-// Every key is echoed by name, editing keys name what they remove, caret keys read what they
-// reach, edges answer with clicks and beeps, and the controls announce themselves on focus.
+// The data-entry dialog that INPUT shows: the talking entry (device/entry.h) in a one-line edit
+// box, OK and an exit button. The edit box shows the entry's text and caret and hands its keys
+// to the entry; the dialog shows, places and closes itself.
 #pragma once
 
 #include "desktop/keyqueue.h"
+#include "device/entry.h"
 #include "runtime/input.h"
 
 #include <QDialog>
@@ -14,28 +15,7 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
-namespace entrydialog {
-
-// The text that the chord being typed in the dialog gives, and the prefix state saved after the
-// dialog's last completed chord (kept from one showing of the dialog to the next).
-extern std::string dlgpending;
-extern std::string dlgprefix;
-// The edit box speaks its entry when it gains the focus: false from each closing until the edit
-// box has had the focus once, so the first focus of each showing is silent.
-extern bool dlgannounce;
-// The caret was already at an edge of the entry at the previous movement key.
-extern bool dlgedge;
-
-// Back to the start: no chord text or prefix, no announcement due, no edge reached.
-void reset();
-
-}  // namespace entrydialog
-
-// What a key types, from its event's text; the key code 191 types nothing here, whatever the
-// keyboard layout puts on it.
-std::string keytochar(int key, const QString& text);
-
-class TForm2 : public QDialog, public inputdialoghost {
+class TForm2 : public QDialog, public inputdialoghost, public entryhost {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
@@ -59,21 +39,15 @@ signals:
     void exitprogram();
 
 public:
-    // Focus announcements.
-    void inputeditEnter();
+    // Focus announcements of the buttons.
     void EnterbitbtnEnter();
     void exitprogrambtnEnter();
     void exitprogrambtnClick();
 
-    // Before the edit box handles a key. Gives the character to echo, which is named once the
-    // edit box has taken the key: keys typed while the name is spoken then follow it in order.
-    std::string inputeditKeyDown(int key, Qt::KeyboardModifiers shift, const QString& text);
-    // Braille mode: a chord's key press speaks the cell's text instead of typing the letter.
-    // Returns false when the character must not reach the edit box.
-    bool inputeditKeyPress(const std::string& character);
-    // After the edit box has moved its caret: the braille chord's insertion, then the readings
-    // and edge signals of Left, Right, Home and End.
-    void inputeditKeyUp(int key, Qt::KeyboardModifiers shift);
+    // What the entry asks of the dialog.
+    void openreview() override;
+    void endprogram() override;
+    void confirm() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -86,6 +60,10 @@ private:
     void FormClose();
     // A key press in the edit box; edit lets the edit box handle it.
     void keypressed(QKeyEvent* event, const std::function<void()>& edit);
+    // The edit box shows the entry's text and caret; takeentry() gives the entry what the user
+    // changed in the edit box without a key (the mouse, its menu).
+    void showentry();
+    void takeentry();
     // The control that last had the focus in this showing: a control announces itself when the
     // focus comes to it from another control, not when the window is merely activated again.
     QObject* activecontrol = nullptr;

@@ -10,6 +10,9 @@ constexpr int backspace = 8, enter = 13, shift = 16, ctrl = 17, alt = 18, escape
               end = 35, home = 36, left = 37, up = 38, right = 39, down = 40, del = 46, f1 = 112,
               f2 = 113, f4 = 115, f6 = 117, f7 = 118, f8 = 119, slash = 191;
 
+// The modifiers held with a key, as bits.
+constexpr int shiftdown = 1, ctrldown = 2, altdown = 4;
+
 // The key state as of the key event being handled: the front end feeds it with the key presses
 // and releases it hands on (auto-repeat releases are not releases).
 void press(int vk);

@@ -2,7 +2,7 @@
 // character by character, while the hosted program waits.
 #pragma once
 
-#include "reading.h"
+#include "device/reading.h"
 
 #include "desktop/keyqueue.h"
 #include "shell/view.h"

@@ -24,7 +24,6 @@ bool voiceallowed = false;
 bool voiceready = false;
 bool sapi4speaking = false;
 bool sapi5speaking = false;
-std::set<char> wordseparators;
 TSpVoice* voice5 = nullptr;
 std::function<void()> capitalnote;
 
@@ -35,7 +34,6 @@ void reset()
     voiceready = false;
     sapi4speaking = false;
     sapi5speaking = false;
-    wordseparators.clear();
     voice5 = nullptr;
     capitalnote = nullptr;
 }

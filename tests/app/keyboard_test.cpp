@@ -4,7 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/settings.h"
 
-#include "input/braille.h"
+#include "device/braille.h"
 #include "input/entrydialog.h"
 #include "text/keytables.h"
 #include "desktop/qtkeys.h"

@@ -1,6 +1,6 @@
 #include "tempfolder.h"
 
-#include "input/braille.h"
+#include "device/braille.h"
 #include "app/settings.h"
 
 #include "platform/profile.h"

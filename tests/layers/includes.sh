@@ -5,9 +5,9 @@
 # Usage: includes.sh SOURCE_FOLDER
 set -u
 src=${1:?the source folder}/src
-declare -A rank=([port]=0 [platform]=1 [text]=2 [speech]=3 [runtime]=4 [program]=5 [desktop]=6
-                 [shell]=7 [review]=8 [dialogs]=8 [input]=9 [app]=10)
-core=5
+declare -A rank=([port]=0 [platform]=1 [text]=2 [speech]=3 [runtime]=4 [device]=5 [program]=6
+                 [desktop]=7 [shell]=8 [review]=9 [dialogs]=9 [input]=10 [app]=11)
+core=6
 bad=0
 for dir in "$src"/*/; do
   layer=$(basename "$dir")

@@ -1,7 +1,7 @@
 // The data-entry dialog as a talking edit box, driven by key events into the real dialog.
 #include "windows.h"
 
-#include "input/braille.h"
+#include "device/braille.h"
 #include "input/entrydialog.h"
 #include "desktop/qtkeys.h"
 #include "platform/messages.h"

@@ -1,7 +1,7 @@
 #include "windows.h"
 
 #include "app/settings.h"
-#include "input/braille.h"
+#include "device/braille.h"
 #include "input/entrydialog.h"
 #include "platform/codepage.h"
 #include "desktop/qtkeys.h"
