@@ -24,7 +24,7 @@ std::string windowcaption(const std::string& executable, const std::string& titl
 class TForm1;
 extern TForm1* Form1;
 
-class TForm1 : public QMainWindow, public mainkeyhost {
+class TForm1 : public QMainWindow, public devicehost {
     Q_OBJECT
 public:
     explicit TForm1(const std::string& executable);

@@ -6,6 +6,8 @@
 // end the program) it hears through an entryhost.
 #pragma once
 
+#include "host.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -30,16 +32,10 @@ void reset();
 
 }  // namespace entrydialog
 
-// What the dialog around the entry does when a key asks for it.
-class entryhost {
+// What the dialog around the entry does when a key asks for it: besides the review and the end,
+// Enter closes it with OK.
+class entryhost : public devicehost {
 public:
-    virtual ~entryhost() = default;
-    // Up or Down: the screen review opens over the dialog (and returns when it closes).
-    virtual void openreview() = 0;
-    // Alt+F4 or the exit button: ram.dat is written and the program ends without returning to
-    // the run.
-    virtual void endprogram() = 0;
-    // Enter: the dialog closes with OK.
     virtual void confirm() = 0;
 };
 

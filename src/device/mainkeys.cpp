@@ -26,7 +26,7 @@ void reset()
 
 using mainwindow::programstarted;
 
-void FormKeyDown(int key, int mods, mainkeyhost& host)
+void FormKeyDown(int key, int mods, devicehost& host)
 {
     if (braillekeys)
         chord.clear();

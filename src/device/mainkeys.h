@@ -1,8 +1,10 @@
 // The main window's keys: what they leave for INKEY$, the braille chords typed there, the arrows
 // that open the screen review, Alt+F4. A front end hands over the keys of its main window (the
-// key state of platform/keys.h fed first); what the window must do as a whole it hears through a
-// mainkeyhost.
+// key state of platform/keys.h fed first); what the window must do as a whole it hears through its
+// devicehost (Up or Down alone opens the review once a run has been started).
 #pragma once
+
+#include "host.h"
 
 #include <string>
 
@@ -15,19 +17,9 @@ void reset();
 
 }  // namespace mainwindow
 
-class mainkeyhost {
-public:
-    virtual ~mainkeyhost() = default;
-    // Up or Down alone, once a run has been started: the screen review opens (and returns when
-    // it closes).
-    virtual void openreview() = 0;
-    // Alt+F4: ram.dat is written and the program ends.
-    virtual void endprogram() = 0;
-};
-
 // A key going down (key: platform/keys.h's number; mods: keys::shiftdown and the others): stops
 // the speech and a note, and leaves the control keys' codes and the arrows' in the key buffer.
-void FormKeyDown(int key, int mods, mainkeyhost& host);
+void FormKeyDown(int key, int mods, devicehost& host);
 // The character a key types (code page 1250), after its key-down; in braille mode the chord is
 // sampled instead.
 void FormKeyPress(const std::string& character);

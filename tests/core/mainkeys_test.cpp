@@ -14,7 +14,7 @@
 
 namespace {
 
-struct recordinghost : mainkeyhost {
+struct recordinghost : devicehost {
     std::vector<std::string> asked;
     void openreview() override { asked.push_back("review"); }
     void endprogram() override { asked.push_back("end"); }
