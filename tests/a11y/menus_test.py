@@ -77,7 +77,7 @@ try:
     env.pop("QT_QPA_PLATFORM", None)
     rfd, wfd = os.pipe()
     start(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-          pass_fds=(wfd,), stderr=subprocess.DEVNULL)
+          pass_fds=(wfd,), stderr=open(os.path.join(work, "xvfb.log"), "w"))
     os.close(wfd)
     env["DISPLAY"] = ":" + os.read(rfd, 64).decode().strip()
     bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
@@ -89,6 +89,9 @@ try:
     # The registry connects to the bus named in the environment when first used.
     import pyatspi
 
+    # The accessibility bus is up before the program starts, as on a desktop: a program started
+    # while the bus launcher still starts up beside it could not connect to the display at times.
+    pyatspi.Registry.getDesktop(0)
     start([os.path.join(run, "vandrel"), "--settings", "vandrel.ini"], cwd=play, env=env,
           stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "vandrel.err"), "w"))
 
