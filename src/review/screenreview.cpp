@@ -6,43 +6,21 @@
 #include "desktop/qtkeys.h"
 #include "platform/messages.h"
 #include "desktop/qtext.h"
-#include "runtime/input.h"
 #include "runtime/screen.h"
-#include "runtime/vdrcommands.h"
 #include "speech/service.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using speech::voiceready;
-using userinput::keybuffer;
 
 TForm6* Form6 = nullptr;
 
-namespace screenreview {
-
-bool scredge = false;
-
-void reset()
-{
-    scredge = false;
-}
-
-}  // namespace screenreview
-
-using screenreview::scredge;
-
 namespace {
-
-// The review's signal, on opening and on closing: two notes together.
-void signal()
-{
-    const double notes[] = {300, 450};
-    vdrcommands::play(notes, 2, 100, 5);
-}
 
 // A screen line as the memo shows it: one character per byte, control characters (a line break
 // among them would split the line) shown as blanks. The readings take the bytes themselves.
@@ -111,14 +89,32 @@ void TForm6::FormCreate()
     closebitbtn->setAccessibleName(withoutaccesskey(closebitbtn->text()));
 }
 
-void TForm6::setcopy(const screencopy& copy)
+void TForm6::showcopy()
 {
-    screen = copy;
     QString text;
-    for (const std::string& line : screen.lines())
+    for (const std::string& line : screenreview::copy.lines())
         text += shown(line) + u'\n';
     virtualscrmemo->setPlainText(text);
     virtualscrmemo->moveCursor(QTextCursor::Start);
+}
+
+void TForm6::showcaret()
+{
+    const screencopy& copy = screenreview::copy;
+    const std::size_t line = copy.lineof(screenreview::caret);
+    QTextCursor c(virtualscrmemo->document()->findBlockByNumber(static_cast<int>(line)));
+    c.setPosition(c.position() + static_cast<int>(screenreview::caret - copy.linestart(line)));
+    virtualscrmemo->setTextCursor(c);
+    virtualscrmemo->ensureCursorVisible();
+}
+
+void TForm6::takecaret()
+{
+    const QTextCursor c = virtualscrmemo->textCursor();
+    const std::size_t at = screenreview::copy.linestart(static_cast<std::size_t>(c.blockNumber())) +
+                           static_cast<std::size_t>(c.positionInBlock());
+    if (at != screenreview::caret)
+        reviewsync(at);
 }
 
 void TForm6::showview()
@@ -126,12 +122,6 @@ void TForm6::showview()
     virtualscrmemo->setview(view::zoom, view::contrast);
     view::place(*this, sizeHint());
     virtualscrmemo->ensureCursorVisible();
-}
-
-std::size_t TForm6::caret() const
-{
-    const QTextCursor c = virtualscrmemo->textCursor();
-    return screen.linestart(static_cast<std::size_t>(c.blockNumber())) + static_cast<std::size_t>(c.positionInBlock());
 }
 
 bool TForm6::eventFilter(QObject* watched, QEvent* event)
@@ -143,81 +133,36 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
         if (!keys::track(k))
             return false;
         const int code = keys::code(k);
+        const int mods = keys::modifiers(k);
         if (k->type() == QEvent::KeyRelease) {
-            guarded([&] { virtualscrmemoKeyUp(code, k->modifiers() & Qt::ControlModifier); });
+            takecaret();
+            guarded([&] { virtualscrmemoKeyUp(code, mods & keys::ctrldown); });
             return false;
         }
-        virtualscrmemoKeyDown(code);
-        // Escape has closed the window; Enter stays in the memo, as in any read-only text.
-        return code == keys::escape || code == keys::enter;
+        guarded([&] { virtualscrmemoKeyDown(code); });
+        // Closes whatever speech did.
+        if (code == keys::escape) {
+            reject();
+            return true;
+        }
+        // Enter stays in the memo, as in any read-only text.
+        if (code == keys::enter)
+            return true;
+        if (!reviewmoves(code, mods))
+            return false;
+        takecaret();
+        movereview(code, mods);
+        showcaret();
+        return true;
     });
-}
-
-void TForm6::virtualscrmemoKeyDown(int key)
-{
-    if (voiceready)
-        guarded([&] {
-            stopspeech();
-            if (key == keys::f2) {
-                const std::size_t pos = caret();
-                speakwait(message(31) + " " + std::to_string(screen.lineof(pos) + 1) + ", " + message(32) + " " +
-                          std::to_string(screen.columnof(pos)));
-            }
-        });
-    // Closes whatever speech did.
-    if (key == keys::escape)
-        reject();
-}
-
-void TForm6::edge(bool atedge)
-{
-    if (!atedge)
-        scredge = false;
-    else if (!scredge)
-        scredge = true;
-    else
-        vdrcommands::click(16);
-}
-
-void TForm6::virtualscrmemoKeyUp(int key, bool ctrl)
-{
-    if (!voiceready)
-        return;
-    const std::size_t pos = caret();
-    const std::string& text = screen.text();
-    switch (key) {
-    case keys::up:
-    case keys::down: {
-        const std::size_t line = screen.lineof(pos);
-        edge(line == 0 || line >= screen.lines().size());
-        const std::string l = screen.line(line);
-        speakwait(l.empty() ? message(29) : l);
-        break;
-    }
-    case keys::left:
-    case keys::right:
-    case keys::home:
-    case keys::end:
-        edge(pos == 0 || pos >= text.size());
-        if (text.empty())
-            break;
-        if (!ctrl)
-            // At a line's end this is the break's carriage return, named like any key.
-            speakkey(pos < text.size() ? text.substr(pos, 1) : std::string());
-        else if (key == keys::left || key == keys::right)
-            speakwait(wordat(text, pos));
-        break;
-    default:
-        break;
-    }
 }
 
 void openvirtualscreen()
 {
     // The hosted program may forbid the review.
-    if (vdrcommands::peek(50730) == 1)
+    if (reviewforbidden())
         return;
-    keybuffer.clear();
+    reviewopened();
     if (!Form6)
         return;
     TForm6& f = *Form6;
@@ -230,7 +175,7 @@ void openvirtualscreen()
     if (!owner)
         owner = f.parentWidget();
     f.virtualscrmemo->setFocus();
-    f.setcopy(screencopy(screen::lines()));
+    f.showcopy();
     f.showview();
     // The signal and the announcement come from inside the window's modal loop: keys pressed
     // meanwhile already reach the review.
@@ -240,10 +185,7 @@ void openvirtualscreen()
         [&f] {
             const sounding opening(f.announcing);
             if (f.isVisible())
-                guarded([] {
-                    signal();
-                    speaknowait(message(26));
-                });
+                guarded([] { reviewannounce(); });
         },
         Qt::QueuedConnection);
     // Every way of closing the window (Escape, the close button, the window's close box) cancels.
@@ -257,7 +199,7 @@ void openvirtualscreen()
         owner->activateWindow();
     {
         const sounding closing(f.announcing);
-        signal();
+        reviewclosesignal();
     }
-    speakwait(message(30));
+    reviewclosewords();
 }

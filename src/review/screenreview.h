@@ -1,8 +1,8 @@
-// The virtual screen window: reads the text screen back line by line, word by word and
-// character by character, while the hosted program waits.
+// The virtual screen window: shows the review's copy of the screen and its caret (device/review.h)
+// and hands it the keys.
 #pragma once
 
-#include "device/reading.h"
+#include "device/review.h"
 
 #include "desktop/keyqueue.h"
 #include "shell/view.h"
@@ -10,16 +10,6 @@
 #include <QDialog>
 
 class QPushButton;
-
-namespace screenreview {
-
-// The caret was already at an edge of the text at the previous movement key: the next push
-// against an edge clicks. Shared by the vertical and horizontal keys, kept between openings.
-extern bool scredge;
-// Back to the start: no edge reached.
-void reset();
-
-}  // namespace screenreview
 
 class TForm6 : public QDialog {
     Q_OBJECT
@@ -29,32 +19,24 @@ public:
     screentext* virtualscrmemo;
     QPushButton* closebitbtn;
 
-    // Gives the memo a fresh copy of the screen and puts the caret at its start.
-    void setcopy(const screencopy& copy);
+    // Shows the review's copy in the memo, the caret at its start.
+    void showcopy();
     // Shows the copy at the screen's zoom and contrast, the window sized to hold it whole where
     // the desktop has room.
     void showview();
-    const screencopy& copy() const { return screen; }
-    // The caret's position in the copy's text.
-    std::size_t caret() const;
     // Sounding the signal of its opening (with the announcement) or of its closing: keys sent
     // now would land in the middle of it.
     bool signalling() const { return announcing; }
-
-    // Before the memo moves its caret: cuts off speech, F2 tells the position, Escape closes.
-    void virtualscrmemoKeyDown(int key);
-    // After the memo has moved its caret: reads the line, character or word reached.
-    void virtualscrmemoKeyUp(int key, bool ctrl);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
-    // Click on the second push against an edge.
-    void edge(bool atedge);
+    // The memo's caret where the review's is; the review's where the memo moved its own.
+    void showcaret();
+    void takecaret();
 
-    screencopy screen;
     bool announcing = false;
     keyqueue keyturns;
     friend void openvirtualscreen();

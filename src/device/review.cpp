@@ -1,0 +1,209 @@
+#include "review.h"
+
+#include "platform/keys.h"
+#include "runtime/input.h"
+#include "runtime/screen.h"
+#include "runtime/vdrcommands.h"
+#include "speech/service.h"
+#include "text/resourcelocalizer.h"
+
+#include <algorithm>
+
+using speech::voiceready;
+
+namespace screenreview {
+
+screencopy copy;
+std::size_t caret = 0;
+std::size_t goalcolumn = 0;
+bool scredge = false;
+
+void reset()
+{
+    copy = screencopy();
+    caret = 0;
+    goalcolumn = 0;
+    scredge = false;
+}
+
+}  // namespace screenreview
+
+using screenreview::caret;
+using screenreview::copy;
+using screenreview::goalcolumn;
+using screenreview::scredge;
+
+namespace {
+
+// The review's signal, on opening and on closing: two notes together.
+void signal()
+{
+    const double notes[] = {300, 450};
+    vdrcommands::play(notes, 2, 100, 5);
+}
+
+// Click on the second push against an edge.
+void edge(bool atedge)
+{
+    if (!atedge)
+        scredge = false;
+    else if (!scredge)
+        scredge = true;
+    else
+        vdrcommands::click(16);
+}
+
+// The last line the caret can reach: the empty one after the copy's last break.
+std::size_t lastline()
+{
+    return copy.lines().size();
+}
+
+std::size_t linelength(std::size_t line)
+{
+    return copy.line(line).size();
+}
+
+void place(std::size_t line, std::size_t column)
+{
+    caret = copy.linestart(line) + std::min(column, linelength(line));
+}
+
+}  // namespace
+
+bool reviewforbidden()
+{
+    return vdrcommands::peek(50730) == 1;
+}
+
+void reviewopened()
+{
+    userinput::keybuffer.clear();
+    copy = screencopy(screen::lines());
+    caret = 0;
+    goalcolumn = 0;
+}
+
+void reviewannounce()
+{
+    signal();
+    speaknowait(message(26));
+}
+
+void reviewclosesignal()
+{
+    signal();
+}
+
+void reviewclosewords()
+{
+    speakwait(message(30));
+}
+
+void virtualscrmemoKeyDown(int key)
+{
+    if (!voiceready)
+        return;
+    stopspeech();
+    if (key == keys::f2)
+        speakwait(message(31) + " " + std::to_string(copy.lineof(caret) + 1) + ", " + message(32) + " " +
+                  std::to_string(copy.columnof(caret)));
+}
+
+bool reviewmoves(int key, int mods)
+{
+    if (mods & (keys::shiftdown | keys::altdown))
+        return false;
+    switch (key) {
+    case keys::home:
+    case keys::end:
+        return true;
+    case keys::left:
+    case keys::right:
+    case keys::up:
+    case keys::down:
+        return !(mods & keys::ctrldown);
+    default:
+        return false;
+    }
+}
+
+void movereview(int key, int mods)
+{
+    const std::size_t line = copy.lineof(caret);
+    const std::size_t column = caret - copy.linestart(line);
+    const bool ctrl = mods & keys::ctrldown;
+    switch (key) {
+    case keys::left:
+        if (column > 0)
+            --caret;
+        else if (line > 0)
+            place(line - 1, linelength(line - 1));
+        break;
+    case keys::right:
+        if (column < linelength(line))
+            ++caret;
+        else if (line < lastline())
+            place(line + 1, 0);
+        break;
+    case keys::home:
+        caret = ctrl ? 0 : copy.linestart(line);
+        break;
+    case keys::end:
+        if (ctrl)
+            place(lastline(), 0);
+        else
+            place(line, linelength(line));
+        break;
+    case keys::up:
+        if (line > 0)
+            place(line - 1, goalcolumn);
+        return;
+    case keys::down:
+        if (line < lastline())
+            place(line + 1, goalcolumn);
+        return;
+    default:
+        return;
+    }
+    // A move along the text sets the column that Up and Down keep.
+    goalcolumn = caret - copy.linestart(copy.lineof(caret));
+}
+
+void reviewsync(std::size_t c)
+{
+    caret = std::min(c, copy.text().size());
+    goalcolumn = caret - copy.linestart(copy.lineof(caret));
+}
+
+void virtualscrmemoKeyUp(int key, bool ctrl)
+{
+    if (!voiceready)
+        return;
+    const std::string& text = copy.text();
+    switch (key) {
+    case keys::up:
+    case keys::down: {
+        const std::size_t line = copy.lineof(caret);
+        edge(line == 0 || line >= copy.lines().size());
+        const std::string l = copy.line(line);
+        speakwait(l.empty() ? message(29) : l);
+        break;
+    }
+    case keys::left:
+    case keys::right:
+    case keys::home:
+    case keys::end:
+        edge(caret == 0 || caret >= text.size());
+        if (text.empty())
+            break;
+        if (!ctrl)
+            // At a line's end this is the break's carriage return, named like any key.
+            speakkey(caret < text.size() ? text.substr(caret, 1) : std::string());
+        else if (key == keys::left || key == keys::right)
+            speakwait(wordat(text, caret));
+        break;
+    default:
+        break;
+    }
+}

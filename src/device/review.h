@@ -1,0 +1,49 @@
+// The screen review: a copy of the text screen taken as it opens, read back line by line, word
+// by word and character by character with a caret of its own, while the hosted program waits.
+// A front end shows the copy and the caret, hands over the keys, and opens and closes its window
+// around the opening and closing words here.
+#pragma once
+
+#include "reading.h"
+
+#include <cstddef>
+
+namespace screenreview {
+
+// The copy of the screen, and the caret's place in its text.
+extern screencopy copy;
+extern std::size_t caret;
+// The column that Up and Down keep, from the last move along a line.
+extern std::size_t goalcolumn;
+// The caret was already at an edge of the text at the previous movement key: the next push
+// against an edge clicks. Shared by the vertical and horizontal keys, kept between openings.
+extern bool scredge;
+// Back to the start: an empty copy, the caret at its start, no edge reached.
+void reset();
+
+}  // namespace screenreview
+
+// Whether the hosted program forbids the review (memory cell 50730 holds 1).
+bool reviewforbidden();
+// The review opening: the key buffer is emptied, and a fresh copy of the screen is taken with
+// the caret at its start.
+void reviewopened();
+// Its two-note signal and its name, said without waiting.
+void reviewannounce();
+// Its closing: the signal, then the closing words, waited for.
+void reviewclosesignal();
+void reviewclosewords();
+
+// A key going down in the review (key: platform/keys.h's number): cuts off speech and F2 tells
+// the caret's line and column. Escape is the front end's to close the window.
+void virtualscrmemoKeyDown(int key);
+// Whether the review moves its caret itself for this key (the arrows, Home and End alone, Ctrl
+// with Home or End); other moves (pages, words) a front end's text view may make and tell by
+// reviewsync().
+bool reviewmoves(int key, int mods);
+void movereview(int key, int mods);
+// The caret after a move that the front end's text view made.
+void reviewsync(std::size_t caret);
+// A key coming up in the review: reads the line, character or word reached, with the click of
+// the second push against an edge.
+void virtualscrmemoKeyUp(int key, bool ctrl);
