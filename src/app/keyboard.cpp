@@ -9,14 +9,10 @@
 #include "desktop/qtkeys.h"
 #include "desktop/qtext.h"
 #include "review/screenreview.h"
-#include "runtime/input.h"
-#include "runtime/sound.h"
 #include "runtime/vdrcommands.h"
-#include "speech/service.h"
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 
 using braille::braillekeys;
 

@@ -143,9 +143,9 @@ bool vandrelapplication::notify(QObject* receiver, QEvent* e)
                 backfromtalking = true;
                 QTimer::singleShot(0, [] { backfromtalking = false; });
             }
-            // Qt activates the window under a closing dialog at once, and the window manager's
-            // activation follows: only the window system's activations count, or the second,
-            // which the screen reader hears, would seem not to come back from a talking window.
+            // Qt hands the window's activation on to each of its widgets, not spontaneously:
+            // only the window system's activation of the window itself moves the record, so the
+            // window active before it stays known.
             if (e->spontaneous() && receiver != lastactive) {
                 previousactive = lastactive;
                 lastactive = static_cast<QWidget*>(receiver);

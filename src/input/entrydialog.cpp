@@ -1,17 +1,12 @@
 #include "entrydialog.h"
 
-#include "device/braille.h"
-
 #include "shell/errorbox.h"
 #include "shell/view.h"
 #include "desktop/qtkeys.h"
-#include "platform/messages.h"
 #include "desktop/qtext.h"
 #include "platform/screenreader.h"
 #include "review/screenreview.h"
-#include "device/reading.h"
 #include "text/resourcelocalizer.h"
-#include "runtime/vdrcommands.h"
 #include "speech/service.h"
 
 #include <QCoreApplication>
