@@ -148,7 +148,7 @@ void brailleview::press(brldisplay::key k)
         std::vector<std::pair<Qt::Key, QString>> down;
         for (int dot = 0; dot < 6; ++dot)
             if (k.arg & (1 << dot))
-                down.push_back({static_cast<Qt::Key>(dotkeys[dot]), QString(QChar(dotkeys[dot]).toLower())});
+                down.push_back({static_cast<Qt::Key>(braille::dotkeys[dot]), QString(QChar(braille::dotkeys[dot]).toLower())});
         if (down.empty())
             down.push_back({Qt::Key_Space, " "});
         for (const auto& [key, text] : down)

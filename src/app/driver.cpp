@@ -3,6 +3,8 @@
 #include "mainwindow.h"
 #include "windowkeys.h"
 
+#include "device/braille.h"
+
 #include "input/entrydialog.h"
 #include "platform/messages.h"
 #include "review/screenreview.h"
@@ -97,7 +99,7 @@ driver::driver(TForm1* m, TForm2* d, std::vector<scriptaction> a)
     : main(m), dialog(d), actions(a.begin(), a.end())
 {
     connect(dialog, &TForm2::shown, this, [this] { ++showings; });
-    connect(main, &TForm1::runfinished, this, [this](bool error) {
+    connect(main, &TForm1::runended, this, [this](bool error) {
         runactive = false;
         failed = failed || error;
     });
@@ -171,7 +173,7 @@ void driver::sendchord(const std::string& dots)
         keys.push_back({Qt::Key_Space, Qt::NoModifier, " "});
     else
         for (char d : dots) {
-            const char letter = dotkeys[d - '1'];
+            const char letter = braille::dotkeys[d - '1'];
             keys.push_back({static_cast<Qt::Key>(letter), Qt::NoModifier, QString(QChar(letter).toLower())});
         }
     QWidget* target = focused();

@@ -2,7 +2,7 @@
 // so it keeps working inside the program's nested waits and modal windows.
 #pragma once
 
-#include "script.h"
+#include "script/script.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,30 +1,13 @@
-// The main window's keyboard: its keys go to the device's (device/mainkeys.h); the braille switch.
+// The main window's keyboard: its keys go to the device's (device/mainkeys.h).
 #include "mainwindow.h"
 
-#include "shell/errorbox.h"
-#include "settings.h"
-
-#include "device/braille.h"
+#include "device/boxes.h"
 #include "device/mainkeys.h"
 #include "desktop/qtkeys.h"
 #include "desktop/qtext.h"
 #include "review/screenreview.h"
-#include "runtime/vdrcommands.h"
 
-#include <QAction>
 #include <QKeyEvent>
-
-using braille::braillekeys;
-
-namespace {
-
-void signal(double first, double second)
-{
-    vdrcommands::play(&first, 1, 50, 3);
-    vdrcommands::play(&second, 1, 50, 3);
-}
-
-}  // namespace
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
@@ -57,18 +40,5 @@ void TForm1::openreview()
 
 void TForm1::endprogram()
 {
-    endprocess();
-}
-
-void TForm1::braillekeyboarditemClick()
-{
-    if (braillekeyboarditem->isChecked()) {
-        braillekeyboarditem->setChecked(false);
-        signal(600, 400);
-    } else {
-        signal(400, 600);
-        braillekeyboarditem->setChecked(true);
-    }
-    braillekeys = braillekeyboarditem->isChecked();
-    savesettings();
+    session::endprocess();
 }

@@ -6,11 +6,12 @@
 #include "brailleview.h"
 #include "caretblink.h"
 #include "driver.h"
-#include "shell/errorbox.h"
+#include "device/boxes.h"
 #include "mainwindow.h"
-#include "options.h"
+#include "script/options.h"
+#include "script/screenfile.h"
 #include "screenmemo.h"
-#include "settings.h"
+#include "device/settingsfile.h"
 #include "sharing.h"
 
 #include "input/entrydialog.h"
@@ -43,6 +44,32 @@ using settings::settingsfile;
 
 namespace {
 
+// What --help prints, and a bad command line after its error.
+const char* const usage =
+    "usage: vandrel\n"
+    "       vandrel --script FILE [--trace FILE] [--screen FILE] [--fast] [--clock HH:MM:SS]\n"
+    "               [--speech none|espeak|speechd] [--settings FILE]\n"
+    "       vandrel --help | --version\n"
+    "\n"
+    "Without options, vandrel opens its main window; Program > Start (Ctrl+S) runs the game.\n"
+    "With --script it plays headless: it chooses Program > Start and feeds the script's actions.\n"
+    "\n"
+    "  --script FILE    play headless, one action a line (type, close, key, press, dialog,\n"
+    "                   chord, start, idle)\n"
+    "  --trace FILE     write one JSON object a line for every event of the run\n"
+    "  --screen FILE    write the 24 screen lines at exit\n"
+    "  --fast           sleeps, notes and speech take no real time\n"
+    "  --clock HH:MM:SS the time of day that TIME$ reads\n"
+    "  --speech ENGINE  the voice behind a headless run: none (default), espeak or speechd\n"
+    "  --settings FILE  the settings file to use\n"
+    "  --help           print this text\n"
+    "  --version        print the version\n"
+    "\n"
+    "Exit status of a headless run: 0 every run ended and the script was used up; 1 the script\n"
+    "ran out while the program waited for input; 2 a bad command line or script; 3 an error\n"
+    "escaped a run or the ending showed an error box; 4 the program stopped itself with a\n"
+    "message.\n";
+
 // The headless exit status of a program that stopped itself with a message.
 constexpr int stoppedbyitself = 4;
 
@@ -65,15 +92,6 @@ void filterqtmessages(QtMsgType type, const QMessageLogContext& context, const Q
         return;
     if (qthandler)
         qthandler(type, context, text);
-}
-
-void writescreen(const std::string& path)
-{
-    std::ofstream out(path, std::ios::binary);
-    for (const auto& line : screen::lines())
-        out << codepage::toutf8(line) << '\n';
-    if (!out)
-        std::fprintf(stderr, "vandrel: cannot write %s\n", path.c_str());
 }
 
 }  // namespace
@@ -110,7 +128,7 @@ int main(int argc, char** argv)
     // The sound device opens, and the speech daemon is reached, while the windows are made.
     TDXSound::prepare();
     // The product speaks through eSpeak NG and speech-dispatcher; headless runs choose.
-    usespeechengines(headless ? opt->speech : "espeak");
+    usespeechengines(!headless ? "espeak" : opt->speech.empty() ? "none" : opt->speech);
 
     qthandler = qInstallMessageHandler(filterqtmessages);
     vandrelapplication app(argc, argv);
@@ -155,13 +173,13 @@ int main(int argc, char** argv)
     // A start-up that stopped before the sound output leaves the device unused.
     TDXSound::dropprepared();
     // A missing wave bank stops the program with its message.
-    if (form1.startupended) {
+    if (session::startupended) {
         releasesapi4();
         trace::close();
         return headless ? stopped() : 0;
     }
     // A headless run is heard through its trace; a windowed one says once why it is silent.
-    if (!headless && form1.dxsound && form1.dxsound->mode() == TDXSound::kind::silent)
+    if (!headless && session::dxsound && session::dxsound->mode() == TDXSound::kind::silent)
         std::fputs("vandrel: no sound device could be opened: notes, clicks and the program's own voice "
                    "are not heard\n",
                    stderr);
@@ -177,6 +195,7 @@ int main(int argc, char** argv)
     Form3 = &form3;
     TForm4 form4(&form1);
     Form4 = &form4;
+    session::makevoices();
     TForm5 form5(&form1);
     Form5 = &form5;
     TForm6 form6(&form1);
@@ -201,9 +220,10 @@ int main(int argc, char** argv)
         answerer.stop();
     }
     int status = app.exec();
+    session::closevoices();
     releasesapi4();
     if (play)
-        status = form1.halted ? stopped() : play->exitcode();
+        status = session::halted ? stopped() : play->exitcode();
     if (!opt->screen.empty())
         writescreen(opt->screen);
     trace::close();

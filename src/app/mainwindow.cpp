@@ -3,87 +3,48 @@
 #include "aboutbox.h"
 #include "accessibles.h"
 #include "screenmemo.h"
+#include "viewsettings.h"
 
-#include "shell/errorbox.h"
-#include "shell/view.h"
+#include "device/boxes.h"
+#include "device/session.h"
+#include "device/settings.h"
 #include "desktop/qtext.h"
-#include "device/braille.h"
-#include "text/keytables.h"
-#include "settings.h"
-
-#include "platform/errors.h"
-#include "platform/profile.h"
-#include "platform/messages.h"
-#include "platform/places.h"
+#include "dialogs/soundsdialog.h"
+#include "dialogs/voicedialog.h"
 #include "platform/screenreader.h"
-#include "platform/sound.h"
-#include "platform/trace.h"
 #include "program/vdrprog.h"
 #include "review/languagedialog.h"
-#include "text/desktoptexts.h"
-#include "text/resourcelocalizer.h"
-#include "runtime/memory.h"
 #include "runtime/screen.h"
 #include "runtime/sound.h"
-#include "runtime/vdrcommands.h"
-#include "dialogs/voicedialog.h"
-#include "dialogs/soundsdialog.h"
+#include "shell/view.h"
 #include "speech/service.h"
 #include "speech/ttsvar.h"
-#include "dialogs/voices.h"
+#include "speech/voicechoice.h"
+#include "text/desktoptexts.h"
+#include "text/resourcelocalizer.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
-#include <QListWidget>
-#include <QSlider>
 #include <QCloseEvent>
+#include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QSlider>
 
-#include <filesystem>
-#include <fstream>
-
-using braille::braillekeys;
-using braille::pendingprefix;
 using catalogue::languagebase;
-using keytables::brltablefile;
-using keytables::keynamefile;
-using memory::ram;
 using screen::scrcursor;
-using settings::settingsfile;
 using sound::noteplaying;
 using sound::sndvolume;
 using sound::vandrelsounds;
-using speech::capitalnote;
-using speech::usesapi5;
 using speech::voiceallowed;
-using speech::voiceready;
-
-using mainwindow::programstarted;
 
 TForm1* Form1 = nullptr;
-
-namespace {
-// The run's data file: opened around each run when it exists; nothing reads it.
-std::ifstream datafile;
-}  // namespace
-
-std::string windowcaption(const std::string& executable, const std::string& title)
-{
-    const std::filesystem::path name = std::filesystem::path(executable).filename();
-    return name.stem().string() + " - " + title;
-}
 
 TForm1::TForm1(const std::string& executable) : program(runprog)
 {
     setObjectName("Form1");
     setWindowTitle("Basic interpreter");
-    // The key echo marks capitals with the device's note.
-    capitalnote = capitalsignal;
     setGeometry(192, 107, 500, 350);
 
     printmemo = new screenmemo(this);
@@ -102,7 +63,8 @@ TForm1::TForm1(const std::string& executable) : program(runprog)
 
     buildmenu();
     screen::onchange([this] { redrawscreen(); });
-    FormCreate(executable);
+    session::sethost(this);
+    session::FormCreate(executable);
     view::onchange([this] { guarded([this] { viewchanged(); }); });
     // The memo's caret stands on the line that holds the output: the whole width of that line.
     view::onoutputline([this] {
@@ -175,19 +137,19 @@ void TForm1::buildmenu()
          {braillekeyboarditem, usesapi5submenu, sharingitems[0], sharingitems[1], sharingitems[2], highcontrastitem})
         connect(check, &QAction::toggled, this, [check] { checkedchanged(check); });
     connect(Startsubmenu, &QAction::triggered, this, [this] { StartsubmenuClick(); });
-    connect(braillekeyboarditem, &QAction::triggered, this, [this](bool checked) {
-        // The handler sets the check mark itself, in its place among the notes.
-        braillekeyboarditem->setChecked(!checked);
-        guarded([this] { braillekeyboarditemClick(); });
+    // The core sets the check marks itself, in their places among the notes.
+    connect(braillekeyboarditem, &QAction::triggered, this, [this] {
+        showmenu();
+        guarded([] { session::braillekeyboarditemClick(); });
     });
-    connect(usesapi5submenu, &QAction::triggered, this, [this](bool checked) {
-        usesapi5submenu->setChecked(!checked);
-        guarded([this] { usesapi5submenuClick(); });
+    connect(usesapi5submenu, &QAction::triggered, this, [this] {
+        showmenu();
+        guarded([] { session::usesapi5submenuClick(); });
     });
-    connect(Voicesubmenu, &QAction::triggered, this, [this] { guarded([this] { VoicesubmenuClick(); }); });
+    connect(Voicesubmenu, &QAction::triggered, this, [] { guarded([] { session::VoicesubmenuClick(); }); });
     connect(soundssubmenu, &QAction::triggered, this, [this] { guarded([this] { soundssubmenuClick(); }); });
     connect(environmentsubmenu, &QAction::triggered, this, [this] { guarded([this] { environmentsubmenuClick(); }); });
-    connect(exitsubmenu, &QAction::triggered, this, [this] { guarded([this] { exitsubmenuClick(); }); });
+    connect(exitsubmenu, &QAction::triggered, this, [] { guarded([] { session::exitsubmenuClick(); }); });
     connect(aboutsubmenu, &QAction::triggered, this, [this] { guarded([this] { aboutsubmenuClick(); }); });
     // The view's watcher shows and stores each change.
     connect(zoominitem, &QAction::triggered, this, &view::zoomin);
@@ -196,230 +158,104 @@ void TForm1::buildmenu()
     connect(highcontrastitem, &QAction::triggered, this, [](bool checked) { view::set(view::zoom, checked); });
 }
 
-void TForm1::FormCreate(const std::string& executable)
+void TForm1::showtexts()
 {
-    try {
-        loadlanguage();
-        setWindowTitle(qtext(windowcaption(executable, message(1))));
-        Programmenu->setTitle(qtext(message(2)));
-        Startsubmenu->setText(qtext(message(3)));
-        exitsubmenu->setText(qtext(message(33)));
-        settingsmenu->setTitle(qtext(message(4)));
-        braillekeyboarditem->setText(qtext(message(46)));
-        soundssubmenu->setText(qtext(message(20) + "..."));
-        Voicesubmenu->setText(qtext(message(38) + "..."));
-        usesapi5submenu->setText(qtext(message(27)));
-        environmentsubmenu->setText(qtext(message(5) + "..."));
-        screenreadermenu->setTitle(QString::fromUtf8(desktoptexts::text(desktoptexts::screenreadermenu)));
-        for (int mode = 0; mode < 3; ++mode)
-            sharingitems[mode]->setText(QString::fromUtf8(desktoptexts::text(
-                static_cast<desktoptexts::id>(desktoptexts::sharevoice + mode))));
-        const std::pair<QAction*, desktoptexts::id> viewitems[] = {{zoominitem, desktoptexts::zoomin},
-                                                                   {zoomoutitem, desktoptexts::zoomout},
-                                                                   {zoomresetitem, desktoptexts::zoomreset},
-                                                                   {highcontrastitem, desktoptexts::highcontrast}};
-        for (auto [item, text] : viewitems)
-            item->setText(QString::fromUtf8(desktoptexts::text(text)));
-        printmemo->setAccessibleName(withoutaccesskey(qtext(message(26))));
-        helpmenu->setTitle(qtext(message(34)));
-        aboutsubmenu->setText(qtext(message(35)));
-
-        screen::clear();
-
-        voiceready = false;
-        usesapi5 = false;
-        programstarted = false;
-        voiceallowed = false;
-        vandrelsounds = true;
-        sndvolume = 0;
-        braillekeys = false;
-
-        initsapi4();
-        usesapi5submenu->setVisible(true);
-        bool sapi5checked = false;
-        bool braillechecked = false;
-        loadsettings(sapi5checked, braillechecked);
-        loadscreenreadersettings();
-        loadviewsettings();
-        sharingitems[static_cast<int>(screenreader::mode)]->setChecked(true);
-        usesapi5submenu->setChecked(sapi5checked);
-        braillekeyboarditem->setChecked(braillechecked);
-        usesapi5 = voiceready = usesapi5submenu->isChecked();
-        Voicesubmenu->setEnabled(voiceallowed && !usesapi5submenu->isChecked());
-
-        ram.fill(0);
-        loadram();
-
-        dxsound = TDXSound::open();
-        // Speech plays through the same output as the sounds.
-        if (audiodest)
-            audiodest->setoutput(dxsound.get());
-        wavelist = std::make_unique<TDXWaveList>(*dxsound);
-        sound::wavelist = wavelist.get();
-        loadsounds();
-        if (startupended)
-            return;
-
-        brltablefile = places::datafile("czech.ebt");
-        loadbrltable();
-        pendingprefix.clear();
-        keynamefile = places::datafile(message(24) + ".eky");
-        loadkeynames();
-    } catch (const std::exception& e) {
-        showerror(e.what());
-    }
+    setWindowTitle(qtext(session::caption));
+    Programmenu->setTitle(qtext(message(2)));
+    Startsubmenu->setText(qtext(message(3)));
+    exitsubmenu->setText(qtext(message(33)));
+    settingsmenu->setTitle(qtext(message(4)));
+    braillekeyboarditem->setText(qtext(message(46)));
+    soundssubmenu->setText(qtext(message(20) + "..."));
+    Voicesubmenu->setText(qtext(message(38) + "..."));
+    usesapi5submenu->setText(qtext(message(27)));
+    environmentsubmenu->setText(qtext(message(5) + "..."));
+    screenreadermenu->setTitle(QString::fromUtf8(desktoptexts::text(desktoptexts::screenreadermenu)));
+    for (int mode = 0; mode < 3; ++mode)
+        sharingitems[mode]->setText(QString::fromUtf8(desktoptexts::text(
+            static_cast<desktoptexts::id>(desktoptexts::sharevoice + mode))));
+    const std::pair<QAction*, desktoptexts::id> viewitems[] = {{zoominitem, desktoptexts::zoomin},
+                                                               {zoomoutitem, desktoptexts::zoomout},
+                                                               {zoomresetitem, desktoptexts::zoomreset},
+                                                               {highcontrastitem, desktoptexts::highcontrast}};
+    for (auto [item, text] : viewitems)
+        item->setText(QString::fromUtf8(desktoptexts::text(text)));
+    printmemo->setAccessibleName(withoutaccesskey(qtext(message(26))));
+    helpmenu->setTitle(qtext(message(34)));
+    aboutsubmenu->setText(qtext(message(35)));
 }
 
-TForm1::~TForm1()
+void TForm1::settingsloaded()
 {
-    freesound();
-    view::onchange(nullptr);
-    view::onoutputline(nullptr);
+    loadviewsettings();
+    sharingitems[static_cast<int>(screenreader::mode)]->setChecked(true);
 }
 
-void TForm1::loadsounds()
+void TForm1::menuchanged()
 {
-    const std::string bank = places::datafile("sounds.dat");
-    if (!std::filesystem::exists(bank)) {
-        showmessage(message(42) + " sounds.dat");
-        startupended = true;
-        return;
-    }
-    wavelist->load(bank);
+    showmenu();
 }
 
-void TForm1::freesound()
+void TForm1::showmenu()
 {
-    // The runtime checks the bank before every use, so nothing sounds once it is gone.
-    sound::wavelist = nullptr;
-    if (audiodest)
-        audiodest->setoutput(nullptr);
-    wavelist.reset();
-    dxsound.reset();
+    const bool idle = !session::running;
+    for (QAction* a : {Startsubmenu, soundssubmenu, environmentsubmenu, usesapi5submenu})
+        a->setEnabled(idle);
+    helpmenu->menuAction()->setEnabled(idle);
+    Voicesubmenu->setEnabled(session::voiceitem);
+    usesapi5submenu->setVisible(session::sapi5item);
+    usesapi5submenu->setChecked(session::sapi5checked);
+    braillekeyboarditem->setChecked(session::braillechecked);
 }
 
-bool TForm1::running() const
+bool TForm1::voicedialog()
 {
-    return !Startsubmenu->isEnabled();
+    Form4->voicelist->setFocus();
+    return Form4->exec() == QDialog::Accepted;
 }
 
-void TForm1::setrunitems(bool enabled)
+void TForm1::closewindow()
 {
-    for (QAction* a : {Startsubmenu, soundssubmenu, environmentsubmenu, Voicesubmenu, usesapi5submenu})
-        a->setEnabled(enabled);
-    helpmenu->menuAction()->setEnabled(enabled);
+    close();
 }
 
-void TForm1::StartsubmenuClick()
+void TForm1::closemodals()
 {
-    if (running())
-        return;
-    setrunitems(false);
-    try {
-        if (!usesapi5submenu->isChecked()) {
-            // The SAPI 4 voice is made ready at the first run.
-            if (voiceallowed)
-                loadvoicesettings();
-            if (!voiceready && voiceallowed) {
-                selectvoice();
-                savevoicesettings();
-                loadvoicesettings();
-            }
-        }
-        if (const std::string data = places::statefile("data.dta"); std::filesystem::exists(data))
-            datafile.open(data);
-        programstarted = true;
-        vdrcommands::runinit();
-        program();
-        vdrcommands::print(message(25), 0);
-        datafile.close();
-        datafile.clear();
-        setrunitems(true);
-        trace::end();
-        emit runfinished(false);
-    } catch (const runaborted&) {
-        // The program is ending; the window has done its part already.
-    } catch (const std::exception& e) {
-        showerror(e.what());
-        emit runfinished(true);
-    }
-}
-
-void TForm1::exitsubmenuClick()
-{
-    if (!running()) {
-        saveram();
-        close();
-    } else {
-        endprocess();
-    }
-}
-
-void TForm1::endprocess()
-{
-    saveram();
-    stop();
-}
-
-void TForm1::haltprogram()
-{
-    halted = true;
-    stop();
-    throw runaborted{};
-}
-
-void TForm1::stop()
-{
-    freesound();
-    closed = true;
-    unwindrun();
-    QCoreApplication::quit();
-}
-
-void TForm1::unwindrun()
-{
-    messages::requestend();
     if (QWidget* modal = QApplication::activeModalWidget())
         modal->close();
 }
 
-void TForm1::usesapi5submenuClick()
+void TForm1::quit()
 {
-    usesapi5submenu->setChecked(!usesapi5submenu->isChecked());
-    const bool on = usesapi5submenu->isChecked();
-    usesapi5 = on;
-    voiceready = on;
-    Voicesubmenu->setEnabled(!on);
-    profile::writeint(settingsfile, "Voice", "SAPI5", on ? 1 : 0);
-    const double first = on ? 400 : 600, second = on ? 600 : 400;
-    vdrcommands::play(&first, 1, 50, 3);
-    vdrcommands::play(&second, 1, 50, 3);
+    QCoreApplication::quit();
 }
 
-void TForm1::VoicesubmenuClick()
+void TForm1::runfinished(bool failed)
 {
-    if (!voiceallowed) {
-        showmessage(message(18));
-        return;
-    }
-    // Allowed by a settings file from elsewhere, but this machine has no engine to choose from.
-    if (!ttsenum) {
-        showmessage(message(40));
-        return;
-    }
-    if (!voiceready) {
-        selectvoice();
-        savevoicesettings();
-    }
-    loadvoicesettings();
-    Form4->voicelist->setFocus();
-    if (Form4->exec() == QDialog::Accepted) {
-        savevoicesettings();
-        loadvoicesettings();
-        speakwait(message(19));
-    } else {
-        speakwait(cptext(windowTitle()));
-    }
+    emit runended(failed);
+}
+
+TForm1::~TForm1()
+{
+    session::freesound();
+    session::sethost(nullptr);
+    view::onchange(nullptr);
+    view::onoutputline(nullptr);
+}
+
+bool TForm1::running() const
+{
+    return session::running;
+}
+
+void TForm1::StartsubmenuClick()
+{
+    session::StartsubmenuClick(program);
+}
+
+void TForm1::endprocess()
+{
+    session::endprocess();
 }
 
 void TForm1::soundssubmenuClick()
@@ -447,7 +283,8 @@ void TForm1::soundssubmenuClick()
         }
     }
     voiceallowed = f.voicecheckbox->isChecked();
-    Voicesubmenu->setEnabled(voiceallowed);
+    session::voiceitem = voiceallowed;
+    showmenu();
     vandrelsounds = f.vandrelsoundschk->isChecked();
     savesettings();
 }
@@ -477,31 +314,10 @@ void TForm1::aboutsubmenuClick()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (closed) {
+    if (session::closerequested())
         event->accept();
-        return;
-    }
-    try {
-        FormClose();
-    } catch (const std::exception& e) {
-        // ram.dat could not be written: this ending stops and the program goes on.
-        showerror(e.what());
+    else
         event->ignore();
-        return;
-    }
-    closed = true;
-    event->accept();
-    // Closed by its close box during a run: every wait of the run unwinds, then the application
-    // leaves its message loop.
-    if (running())
-        unwindrun();
-    QCoreApplication::quit();
-}
-
-void TForm1::FormClose()
-{
-    saveram();
-    freesound();
 }
 
 void TForm1::redrawscreen()

@@ -3,6 +3,7 @@
 
 #include "desktop/keyqueue.h"
 #include "device/mainkeys.h"
+#include "device/session.h"
 #include "screenmemo.h"
 
 #include <QMainWindow>
@@ -14,17 +15,11 @@
 class QAction;
 class QMenu;
 class TAboutbox;
-class TDXSound;
-class TDXWaveList;
-
-// "game - Vandrel Basic Interpreter": the executable's file name without its last extension,
-// " - " and the program's title.
-std::string windowcaption(const std::string& executable, const std::string& title);
 
 class TForm1;
 extern TForm1* Form1;
 
-class TForm1 : public QMainWindow, public devicehost {
+class TForm1 : public QMainWindow, public sessionhost {
     Q_OBJECT
 public:
     explicit TForm1(const std::string& executable);
@@ -32,8 +27,6 @@ public:
 
     screenmemo* printmemo;
     QMenuBar* MainMenu;
-    std::unique_ptr<TDXSound> dxsound;
-    std::unique_ptr<TDXWaveList> wavelist;
 
     QMenu* Programmenu;
     QAction* Startsubmenu;
@@ -62,39 +55,36 @@ public:
     // The About box, created after the main window.
     TAboutbox* about = nullptr;
 
-    // True when start-up ended the program (the wave bank is missing): no window is shown.
-    bool startupended = false;
-    // The program stopped itself with a message (a stored voice that no longer exists).
-    bool halted = false;
     // True while Program > Start runs the hosted program.
     bool running() const;
 
+    // Program > Start runs the hosted program in the core.
     void StartsubmenuClick();
-    void exitsubmenuClick();
     void aboutsubmenuClick();
-    void braillekeyboarditemClick();
-    void VoicesubmenuClick();
     void soundssubmenuClick();
-    void usesapi5submenuClick();
     void environmentsubmenuClick();
     void sharingitemClick(int mode);
     // Shows the screen at the zoom and contrast in force, the window grown or shrunk to hold it
     // where the desktop has room, and stores them.
     void viewchanged();
-    // What the main window's keys ask of it.
+    // Ends the program at once from inside a run (the entry's exit).
+    void endprocess();
+
+    // What the core asks of the main window.
     void openreview() override;
     void endprogram() override;
-    // Loads the wave bank; without sounds.dat it says so and ends the program.
-    void loadsounds();
-    // Ends the program at once from inside a run: ram.dat is written, the sound objects are
-    // released and every wait unwinds.
-    void endprocess();
-    // Ends the program at once without writing ram.dat (a stored voice that no longer exists).
-    void haltprogram();
+    void showtexts() override;
+    void settingsloaded() override;
+    void menuchanged() override;
+    bool voicedialog() override;
+    void closewindow() override;
+    void closemodals() override;
+    void quit() override;
+    void runfinished(bool failed) override;
 
 signals:
     // A run has finished or been given up (after "ready", or after an error escaped it).
-    void runfinished(bool failed);
+    void runended(bool failed);
     // The screen changed: something was printed, or the screen was cleared.
     void screenchanged();
 
@@ -104,17 +94,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate(const std::string& executable);
-    void FormClose();
-    void freesound();
-    // Releases the sound objects and ends the program without writing ram.dat.
-    void stop();
-    // Makes every wait of a run in progress unwind.
-    void unwindrun();
     void buildmenu();
-    void setrunitems(bool enabled);
+    // Shows the menu's state as the core keeps it.
+    void showmenu();
     void showview();
     void redrawscreen();
-    bool closed = false;
     keyqueue keyturns;
 };

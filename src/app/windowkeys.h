@@ -9,6 +9,3 @@
 class QWidget;
 
 void postkey(QWidget* target, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
-
-// The six keys that play the dot keys 1 to 6.
-inline constexpr char dotkeys[] = "FDSJKL";

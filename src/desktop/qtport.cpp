@@ -1,7 +1,9 @@
 #include "qtport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QMetaObject>
 
 qtport::qtport()
@@ -48,4 +50,15 @@ void qtport::starttimer(int ms, std::function<void()> expired)
 void qtport::stoptimer()
 {
     notetimer.stop();
+}
+
+void qtport::messagebox(const std::string& text, bool error)
+{
+    // The box stands over the window that is active now.
+    QWidget* owner = QApplication::activeWindow();
+    const QString title = QApplication::applicationName(), shown = QString::fromStdString(text);
+    if (error)
+        QMessageBox::critical(owner, title, shown);
+    else
+        QMessageBox::information(owner, title, shown);
 }

@@ -1,5 +1,5 @@
 // The Qt desktop's answer to the core's port: the core waits in Qt's event loop, work from other
-// threads arrives as queued calls, and the note timer is a Qt timer. Made and installed once the
+// threads arrives as queued calls, and the note timer is a Qt timer, the boxes are QMessageBox. Made and installed once the
 // application object exists; uninstalled when it goes.
 #pragma once
 
@@ -20,6 +20,7 @@ public:
     void post(std::function<void()> work) override;
     void starttimer(int ms, std::function<void()> expired) override;
     void stoptimer() override;
+    void messagebox(const std::string& text, bool error) override;
 
 private:
     QTimer notetimer;

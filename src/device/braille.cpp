@@ -27,16 +27,11 @@ void reset()
 using braille::chord;
 using braille::pendingprefix;
 
-namespace {
-// The virtual keys of dots 1 to 6: F D S J K L.
-constexpr int dotkeys[6] = {70, 68, 83, 74, 75, 76};
-}  // namespace
-
 void samplechord()
 {
     chord.clear();
     for (int dot = 0; dot < 6; ++dot)
-        if (keys::isdown(dotkeys[dot]))
+        if (keys::isdown(braille::dotkeys[dot]))
             chord += static_cast<char>('1' + dot);
     if (chord.empty()) {
         if (keys::isdown(keys::space))

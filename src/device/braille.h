@@ -6,6 +6,9 @@
 
 namespace braille {
 
+// The six keys that play the dot keys 1 to 6: F D S J K L.
+inline constexpr char dotkeys[] = "FDSJKL";
+
 // Braille mode is on; mirrors the check mark of the menu item.
 extern bool braillekeys;
 // The dot string of the chord being typed ("12" for dots 1 and 2), " " for the space cell.

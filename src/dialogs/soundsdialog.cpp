@@ -1,6 +1,6 @@
 #include "soundsdialog.h"
 
-#include "shell/errorbox.h"
+#include "device/boxes.h"
 #include "desktop/qtext.h"
 #include "text/resourcelocalizer.h"
 #include "runtime/sound.h"

@@ -1,14 +1,8 @@
 #include "voicedialog.h"
 
-#include "speech/sapi5.h"
-#include "speech/service.h"
-#include "speech/ttsvar.h"
-#include "voices.h"
+#include "speech/voicechoice.h"
 
-#include "shell/errorbox.h"
-#include "shell/settingsfile.h"
-#include "platform/errors.h"
-#include "platform/profile.h"
+#include "device/boxes.h"
 #include "desktop/qtext.h"
 #include "text/resourcelocalizer.h"
 
@@ -18,32 +12,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <exception>
-
-using settings::settingsfile;
-using speech::voiceallowed;
+#include <tuple>
 
 TForm4* Form4 = nullptr;
-
-namespace voicedialog {
-
-bool voicedlgopen = false;
-
-void reset()
-{
-    voicedlgopen = false;
-}
-
-}  // namespace voicedialog
-
-using voicedialog::voicedlgopen;
 
 namespace {
 
@@ -116,42 +93,37 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
         w->installEventFilter(this);
     connect(vyberhlasbitbtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(closebitbtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(voicelist, &QListWidget::currentRowChanged, this, [] { guarded([] { voicelistClick(); }); });
-    connect(pitchtb, &QSlider::valueChanged, this, [this] { guarded([this] { pitchtbChange(); }); });
-    connect(speedtb, &QSlider::valueChanged, this, [this] { guarded([this] { speedtbChange(); }); });
-    connect(volumetb, &QSlider::valueChanged, this, [this] { guarded([this] { volumetbChange(); }); });
+    // The user's moves go to the core, which shows each change back through show().
+    connect(voicelist, &QListWidget::currentRowChanged, this,
+            [](int row) { guarded([row] { voicechoice::userchoose(row); }); });
+    const std::pair<QSlider*, voicechoice::which> sliders[] = {
+        {pitchtb, voicechoice::pitch}, {speedtb, voicechoice::speed}, {volumetb, voicechoice::volume}};
+    for (auto [slider, which] : sliders)
+        connect(slider, &QSlider::valueChanged, this,
+                [which = which](int v) { guarded([which, v] { voicechoice::usermove(which, v); }); });
 
     Form4 = this;
+    voicechoice::onchange([this] { mirror(); });
+    voicechoice::onactive([this] { return active(); });
     FormCreate();
+    mirror();
 }
 
 TForm4::~TForm4()
 {
-    if (speech::voice5 == voice5.get())
-        speech::voice5 = nullptr;
+    voicechoice::onchange(nullptr);
+    voicechoice::onactive(nullptr);
     if (Form4 == this)
         Form4 = nullptr;
 }
 
 void TForm4::FormCreate()
 {
-    // Without a SAPI 5 voice the program still speaks through SAPI 4: the failure is reported
-    // and the dialog is made all the same.
-    guarded([this] {
-        voice5 = sapi5::create();
-        if (!voice5)
-            throw vdrerror("There is no SAPI 5 voice on this machine");
-        speech::voice5 = voice5.get();
-        voice5->OnStartStream = [] { voice5StartStream(); };
-        voice5->OnEndStream = [] { voice5EndStream(); };
-    });
-    ttsnotifysink = std::make_shared<TTTSNotifySink>();
-
     setWindowTitle(qtext(message(11)));
-    voicestatic->setText(qtext(message(12)));
-    pitchstatic->setText(qtext(message(13)));
-    speedstatic->setText(qtext(message(14)));
-    volumestatic->setText(qtext(message(15)));
+    voicestatic->setText(qtext(voicechoice::listlabel()));
+    pitchstatic->setText(qtext(voicechoice::sliderlabel(voicechoice::pitch)));
+    speedstatic->setText(qtext(voicechoice::sliderlabel(voicechoice::speed)));
+    volumestatic->setText(qtext(voicechoice::sliderlabel(voicechoice::volume)));
     vyberhlasbitbtn->setText(qtext(message(16)));
     closebitbtn->setText(qtext(message(17)));
     const std::pair<QWidget*, QLabel*> named[] = {{voicelist, voicestatic}, {pitchtb, pitchstatic},
@@ -163,97 +135,46 @@ void TForm4::FormCreate()
     vyberhlasbitbtn->setAccessibleName(withoutaccesskey(vyberhlasbitbtn->text()));
     closebitbtn->setAccessibleName(withoutaccesskey(closebitbtn->text()));
     setAccessibleName(withoutaccesskey(windowTitle()));
-
-    std::exception_ptr listerror;
-    try {
-        voiceallowed = profile::readint(settingsfile, "voice", "voiceallowed", 1) != 0;
-        if (voiceallowed)
-            listvoices();
-    } catch (...) {
-        listerror = std::current_exception();
-    }
-
-    // Attaching the SAPI 5 voice may wait for a speech daemon to start: then the windows show
-    // meanwhile, and its failure and the voice list's are reported, in that order, once known.
-    sapi5::whenready([self = QPointer<TForm4>(this), listerror] {
-        if (self && self->voice5)
-            guarded([&self] { self->voice5->setEventInterests(SVEAllEvents); });
-        if (listerror)
-            guarded([&listerror] { std::rethrow_exception(listerror); });
-    });
 }
 
-void TForm4::choose(int row)
+void TForm4::mirror()
 {
-    const QSignalBlocker quiet(voicelist);
-    voicelist->setCurrentRow(row);
+    {
+        const QSignalBlocker quiet(voicelist);
+        QStringList names;
+        for (const auto& v : voicechoice::voices)
+            names << qtext(v);
+        QStringList shown;
+        for (int i = 0; i < voicelist->count(); ++i)
+            shown << voicelist->item(i)->text();
+        if (shown != names) {
+            voicelist->clear();
+            voicelist->addItems(names);
+        }
+        voicelist->setCurrentRow(voicechoice::chosen);
+    }
+    const std::tuple<QSlider*, QLabel*, voicechoice::which> sliders[] = {
+        {pitchtb, pitchstatic, voicechoice::pitch},
+        {speedtb, speedstatic, voicechoice::speed},
+        {volumetb, volumestatic, voicechoice::volume}};
+    for (auto [slider, label, which] : sliders) {
+        const voicechoice::slider& k = voicechoice::sliders[which];
+        const QSignalBlocker quiet(slider);
+        slider->setRange(k.minimum, k.maximum);
+        slider->setValue(k.value);
+        if (k.tick > 0 || slider->tickPosition() != QSlider::NoTicks) {
+            slider->setTickPosition(QSlider::TicksBelow);
+            slider->setTickInterval(k.tick);
+        }
+        slider->setEnabled(voicechoice::tuning);
+        label->setEnabled(voicechoice::tuning);
+    }
 }
 
 bool TForm4::active() const
 {
     return isVisible() && QApplication::activeModalWidget() == this;
 }
-
-namespace {
-
-std::string selectedtext(QListWidget* list)
-{
-    const QListWidgetItem* item = list->currentItem();
-    return item ? cptext(item->text()) : std::string();
-}
-
-void reset()
-{
-    if (ttscentral)
-        sapi4::check(ttscentral->AudioReset(), "AudioReset");
-}
-
-}  // namespace
-
-void TForm4::FormActivate()
-{
-    speakwait(message(11));
-    speakwait(cptext(voicestatic->text()) + " " + selectedtext(voicelist));
-    voicedlgopen = true;
-}
-
-void TForm4::voicelistEnter()
-{
-    if (!voicedlgopen)
-        return;
-    if (active())
-        reset();
-    speakwait(cptext(voicestatic->text()) + " " + selectedtext(voicelist));
-}
-
-void TForm4::sliderEnter(QSlider* slider, QLabel* label)
-{
-    if (active())
-        reset();
-    speakwait(cptext(label->text()) + " " + std::to_string(slider->value()));
-}
-
-void TForm4::buttonEnter(QPushButton* button)
-{
-    if (active())
-        reset();
-    speakwait(cptext(button->text()));
-}
-
-void TForm4::sliderChange(QSlider* slider, const char* tag, long long multiplier)
-{
-    if (!ttscentral)
-        return;
-    reset();
-    const std::string text = std::string("\\") + tag + "=" + std::to_string(slider->value() * multiplier) + "\\";
-    sapi4::check(ttscentral->Inject(text.c_str()), "Inject");
-    if (active())
-        speakwait(std::to_string(slider->value()));
-}
-
-void TForm4::pitchtbChange() { sliderChange(pitchtb, "Pit", 1); }
-void TForm4::speedtbChange() { sliderChange(speedtb, "Spd", 1); }
-void TForm4::volumetbChange() { sliderChange(volumetb, "Vol", 256); }
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event)
 {
@@ -262,15 +183,15 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (watched == voicelist)
-                guarded([this] { voicelistEnter(); });
+                guarded([] { voicechoice::voicelistEnter(); });
             else if (watched == pitchtb)
-                guarded([this] { sliderEnter(pitchtb, pitchstatic); });
+                guarded([] { voicechoice::sliderEnter(voicechoice::pitch); });
             else if (watched == speedtb)
-                guarded([this] { sliderEnter(speedtb, speedstatic); });
+                guarded([] { voicechoice::sliderEnter(voicechoice::speed); });
             else if (watched == volumetb)
-                guarded([this] { sliderEnter(volumetb, volumestatic); });
+                guarded([] { voicechoice::sliderEnter(voicechoice::volume); });
             else if (watched == vyberhlasbitbtn || watched == closebitbtn)
-                guarded([&] { buttonEnter(static_cast<QPushButton*>(watched)); });
+                guarded([&] { voicechoice::buttonEnter(cptext(static_cast<QPushButton*>(watched)->text())); });
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -278,11 +199,11 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
 
 bool TForm4::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate && !voicedlgopen) {
+    if (e->type() == QEvent::WindowActivate && !voicechoice::voicedlgopen) {
         // Announced from the event loop, not from inside the activation.
         QTimer::singleShot(0, this, [this] {
-            if (active() && !voicedlgopen)
-                guarded([this] { FormActivate(); });
+            if (active() && !voicechoice::voicedlgopen)
+                guarded([] { voicechoice::FormActivate(); });
         });
     }
     return QDialog::event(e);
@@ -290,6 +211,6 @@ bool TForm4::event(QEvent* e)
 
 void TForm4::hideEvent(QHideEvent* e)
 {
-    voicedlgopen = false;
+    voicechoice::closed();
     QDialog::hideEvent(e);
 }

@@ -1,26 +1,14 @@
-// The voice settings dialog: chooses the SAPI 4 voice and tunes its pitch, speed and volume.
-// Every control announces itself when it gets the focus, and every slider change is applied
-// to the voice at once and said with it. It carries the SAPI 5 voice too.
+// The voice settings dialog: shows the SAPI 4 voices and the pitch, speed and volume sliders that
+// the core keeps (speech/voicechoice.h), hands it the user's choices and moves, and tells it when
+// a control takes the focus, so it can announce it.
 #pragma once
 
 #include <QDialog>
-
-#include <memory>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QSlider;
-class TSpVoice;
-
-namespace voicedialog {
-
-// Set once the dialog has announced itself since it was last opened.
-extern bool voicedlgopen;
-// Back to the start: not announced.
-void reset();
-
-}  // namespace voicedialog
 
 class TForm4 : public QDialog {
     Q_OBJECT
@@ -38,20 +26,9 @@ public:
     QLabel* volumestatic;
     QPushButton* vyberhlasbitbtn;
     QPushButton* closebitbtn;
-    std::unique_ptr<TSpVoice> voice5;
 
-    // Chooses row in voicelist as the program does: no click handler runs.
-    void choose(int row);
     // Whether the dialog is the application's active window.
     bool active() const;
-
-    void FormActivate();
-    void voicelistEnter();
-    void sliderEnter(QSlider* slider, QLabel* label);
-    void buttonEnter(QPushButton* button);
-    void pitchtbChange();
-    void speedtbChange();
-    void volumetbChange();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,7 +37,8 @@ protected:
 
 private:
     void FormCreate();
-    void sliderChange(QSlider* slider, const char* tag, long long multiplier);
+    // Shows the voices and sliders as the core holds them.
+    void mirror();
 };
 
 extern TForm4* Form4;

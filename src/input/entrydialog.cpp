@@ -1,6 +1,6 @@
 #include "entrydialog.h"
 
-#include "shell/errorbox.h"
+#include "device/boxes.h"
 #include "shell/view.h"
 #include "desktop/qtkeys.h"
 #include "desktop/qtext.h"

@@ -148,4 +148,34 @@ std::string utf16toutf8(std::u16string_view utf16)
     return out;
 }
 
+namespace {
+
+// The small letter of a capital among the characters that code page 1250 holds: ASCII, Latin-1
+// and Latin Extended-A, where capitals and small letters stand in pairs.
+char32_t smallletter(char32_t c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return c + 0x20;
+    const bool evencapital = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+    const bool oddcapital = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if ((evencapital && c % 2 == 0) || (oddcapital && c % 2 == 1))
+        return c + 1;
+    if (c == 0x178)
+        return 0xFF;
+    return c;
+}
+
+}  // namespace
+
+std::string lower(std::string_view cp1250)
+{
+    std::string out;
+    out.reserve(cp1250.size());
+    for (unsigned char b : cp1250) {
+        const int small = fromunicode(smallletter(tounicode(b)));
+        out += static_cast<char>(small >= 0 ? small : b);
+    }
+    return out;
+}
+
 }  // namespace codepage

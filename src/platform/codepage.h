@@ -21,5 +21,7 @@ std::u16string toutf16(std::string_view cp1250);
 std::string fromutf16(std::u16string_view utf16);
 // UTF-16 as UTF-8, with no code page between (surrogate pairs joined, a lone one as U+FFFD).
 std::string utf16toutf8(std::u16string_view utf16);
+// The text with every capital letter made small, so that names compare without regard to case.
+std::string lower(std::string_view cp1250);
 
 }  // namespace codepage

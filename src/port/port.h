@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace port {
 
@@ -33,6 +34,11 @@ public:
     // takes a pending one back, so expired never runs after it.
     virtual void starttimer(int ms, std::function<void()> expired) = 0;
     virtual void stoptimer() = 0;
+
+    // Shows text (UTF-8) in a message box, or in the error box when error is true, and returns
+    // once the user has answered it. Meanwhile the front end goes on handling events as wait()
+    // does; a box still open when the program ends is closed and returns.
+    virtual void messagebox(const std::string& text, bool error) = 0;
 };
 
 // Installs the front end that the core uses from now on (nullptr: none). The caller keeps it

@@ -1,7 +1,7 @@
 #include "languagedialog.h"
 
-#include "shell/errorbox.h"
-#include "shell/settingsfile.h"
+#include "device/boxes.h"
+#include "device/settingsfile.h"
 #include "desktop/qtext.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 
 #include "text/resourcelocalizer.h"
 
-#include "shell/errorbox.h"
+#include "device/boxes.h"
 #include "desktop/qtkeys.h"
 #include "platform/messages.h"
 #include "desktop/qtext.h"

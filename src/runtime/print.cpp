@@ -9,17 +9,26 @@ namespace vdrcommands {
 using screen::printmode;
 
 namespace {
+std::function<void(const std::string&, std::uint8_t)> printwatcher;
+
 bool pausechar(char ch)
 {
     return ch == '.' || ch == ',' || ch == ';' || ch == '?';
 }
 }  // namespace
 
+void onprinted(std::function<void(const std::string&, std::uint8_t)> f)
+{
+    printwatcher = std::move(f);
+}
+
 void print(const std::string& text, std::uint8_t mode)
 {
     trace::print(text, mode);
     printmode = mode;
     scrwrite(text);
+    if (printwatcher)
+        printwatcher(text, mode);
     if (text.empty())
         return;
     std::size_t i = 0;

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vdrcommands {
 
 // Screen and PRINT
 void print(const std::string& text, std::uint8_t mode);
+// Called for every print once its text is on the screen, before it is spoken (nullptr: none):
+// a front end that shows the output as a stream of lines takes it from here.
+void onprinted(std::function<void(const std::string& text, std::uint8_t mode)> f);
 
 // INPUT and INKEY$
 void input(std::string& dest, std::uint8_t mode);

@@ -1,6 +1,6 @@
 #include "view.h"
 
-#include "errorbox.h"
+#include "device/boxes.h"
 
 #include <QAction>
 #include <QFontDatabase>

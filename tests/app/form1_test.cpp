@@ -2,7 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
-#include "app/settings.h"
+#include "device/settings.h"
 
 #include "platform/errors.h"
 #include "text/keytables.h"
@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, WithoutTheWaveBankTheProgramSaysSoAndEnds)
     trace::open(tracepath);
     TForm1 f("/x/vandrel");
     trace::close();
-    EXPECT_TRUE(f.startupended);
+    EXPECT_TRUE(session::startupended);
     std::ifstream in(tracepath);
     std::string line;
     std::getline(in, line);
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, ExitWhileIdleWritesTheMemoryImage)
     TForm1 f("/x/vandrel");
     f.show();
     ram[0] = 7;
-    f.exitsubmenuClick();
+    session::exitsubmenuClick();
     EXPECT_FALSE(f.isVisible());
     ASSERT_TRUE(fs::exists("ram.dat"));
     EXPECT_EQ(fs::file_size("ram.dat"), 65536u);

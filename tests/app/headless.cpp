@@ -98,7 +98,7 @@ headlessrun runheadless(const std::string& script, const headlessoptions& option
     const bool runfolder = options.executable.empty();
     if (runfolder)
         for (const QString& name : run.entryList(QDir::Files))
-            if (name != "vandrel" && name != "ram.dat" && !name.endsWith(".ini"))
+            if (name != "vandrel" && name != "vandrel-term" && name != "ram.dat" && !name.endsWith(".ini"))
                 QFile::copy(run.filePath(name), folder + "/" + name);
     for (const auto& name : options.without)
         QFile::remove(folder + "/" + QString::fromStdString(name));
@@ -125,13 +125,14 @@ headlessrun runheadless(const std::string& script, const headlessoptions& option
             env.insert(QString::fromStdString(name), QString::fromStdString(value));
     }
     p.setProcessEnvironment(env);
-    p.start(runfolder ? run.filePath("vandrel") : QString::fromStdString(options.executable), args);
+    p.start(runfolder ? run.filePath(QString::fromStdString(options.program)) : QString::fromStdString(options.executable),
+            args);
     headlessrun result;
     result.folder = folder.toStdString();
     if (!p.waitForFinished(options.timeoutms)) {
         p.kill();
         p.waitForFinished();
-        ADD_FAILURE() << "vandrel did not finish in time";
+        ADD_FAILURE() << options.program << " did not finish in time";
         return result;
     }
     result.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

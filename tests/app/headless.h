@@ -9,6 +9,7 @@
 // One trace event: its fields as raw JSON values (strings unquoted and unescaped).
 struct traceevent {
     std::map<std::string, std::string> fields;
+    bool operator==(const traceevent& other) const { return fields == other.fields; }
     const std::string& operator[](const std::string& k) const;
     std::string event() const { return (*this)["event"]; }
 };
@@ -31,6 +32,8 @@ struct headlessoptions {
     // Files of the run folder to leave out (e.g. "sounds.dat"), and folders to make in it.
     std::vector<std::string> without, folders;
     int timeoutms = 120000;
+    // The run folder's program to run: the desktop, or the terminal edition.
+    std::string program = "vandrel";
     // Another vandrel to run (an installed one), started in an empty folder (no data files, no
     // --settings) with these variables set; an empty value removes the variable.
     std::string executable;

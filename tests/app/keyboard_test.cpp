@@ -2,7 +2,7 @@
 #include "tempfolder.h"
 
 #include "app/mainwindow.h"
-#include "app/settings.h"
+#include "device/settings.h"
 
 #include "device/braille.h"
 #include "input/entrydialog.h"

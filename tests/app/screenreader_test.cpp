@@ -6,7 +6,7 @@
 #include "app/accessibles.h"
 #include "app/mainwindow.h"
 #include "app/screenmemo.h"
-#include "app/settings.h"
+#include "device/settings.h"
 #include "app/sharing.h"
 #include "desktop/qtext.h"
 #include "platform/screenreader.h"

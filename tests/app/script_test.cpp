@@ -1,6 +1,6 @@
 #include "tempfolder.h"
 
-#include "app/script.h"
+#include "script/script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tempfolder.h"
 
 #include "device/braille.h"
-#include "app/settings.h"
+#include "device/settings.h"
 
 #include "platform/profile.h"
 #include "text/resourcelocalizer.h"

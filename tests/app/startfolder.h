@@ -5,7 +5,7 @@
 #include "answerer.h"
 #include "tempfolder.h"
 
-#include "app/settings.h"
+#include "device/settings.h"
 #include "platform/messages.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,8 @@
 
 #include "app/caretblink.h"
 #include "app/mainwindow.h"
-#include "app/settings.h"
+#include "app/viewsettings.h"
+#include "device/settings.h"
 #include "platform/messages.h"
 #include "runtime/input.h"
 #include "runtime/screen.h"

@@ -64,6 +64,7 @@ public:
         timing = true;
     }
     void stoptimer() override { timing = false; }
+    void messagebox(const std::string& text, bool) override { ADD_FAILURE() << "a box: " << text; }
 
 private:
     std::mutex m;

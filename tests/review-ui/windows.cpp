@@ -1,6 +1,6 @@
 #include "windows.h"
 
-#include "app/settings.h"
+#include "device/settings.h"
 #include "device/braille.h"
 #include "input/entrydialog.h"
 #include "platform/codepage.h"
@@ -89,6 +89,7 @@ void Windows::start()
     Form3 = form3.get();
     form4 = std::make_unique<TForm4>(form1.get());
     Form4 = form4.get();
+    session::makevoices();
     form6 = std::make_unique<TForm6>(form1.get());
     Form6 = form6.get();
     // A first run makes the voice ready and lets the arrow keys open the review.
@@ -114,6 +115,7 @@ void Windows::stop()
     form6.reset();
     Form4 = nullptr;
     form4.reset();
+    session::closevoices();
     Form3 = nullptr;
     form3.reset();
     Form2 = nullptr;

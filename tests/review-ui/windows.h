@@ -6,7 +6,7 @@
 #include "tempfolder.h"
 
 #include "app/mainwindow.h"
-#include "app/settings.h"
+#include "device/settings.h"
 #include "input/entrydialog.h"
 #include "review/languagedialog.h"
 #include "review/screenreview.h"

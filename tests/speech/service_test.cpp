@@ -3,7 +3,7 @@
 #include "tempfolder.h"
 
 #include "app/mainwindow.h"
-#include "app/settings.h"
+#include "device/settings.h"
 #include "text/keytables.h"
 #include "platform/codepage.h"
 #include "platform/messages.h"
@@ -14,7 +14,7 @@
 #include "dialogs/soundsdialog.h"
 #include "speech/service.h"
 #include "speech/ttsvar.h"
-#include "dialogs/voices.h"
+#include "speech/voicechoice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +91,7 @@ struct SpeechTest : ::testing::Test {
         form1 = std::make_unique<TForm1>("/x/vandrel");
         Form1 = form1.get();
         form4 = std::make_unique<TForm4>(form1.get());
+        session::makevoices();
         form5 = std::make_unique<TForm5>(form1.get());
         log.calls.clear();
     }
@@ -99,6 +100,7 @@ struct SpeechTest : ::testing::Test {
     {
         form5.reset();
         form4.reset();
+        session::closevoices();
         form1.reset();
         releasesapi4();
         trace::close();
@@ -336,8 +338,9 @@ TEST_F(SpeechTest, SelectvoiceGivesTheSlidersTheEngineRanges)
     start();
     engine->speed = {50, 250, 120};
     engine->pitch.notimpl = true;
-    Form4->pitchtb->setRange(3, 7);
-    Form4->pitchtb->setValue(5);
+    voicechoice::setmaximum(voicechoice::pitch, 7);
+    voicechoice::setminimum(voicechoice::pitch, 3);
+    voicechoice::setvalue(voicechoice::pitch, 5);
     log.calls.clear();
     selectvoice();
     EXPECT_TRUE(voiceready);
@@ -394,7 +397,7 @@ TEST_F(SpeechTest, VoiceDialogTalksAndStoresTheVoiceChosenWithEnter)
             press(Form4->voicelist, Qt::Key_Return);
         });
     });
-    form1->VoicesubmenuClick();
+    session::VoicesubmenuClick();
     std::vector<std::string> said;
     for (const auto& l : traced("speak"))
         said.push_back(l.substr(l.find("\"text\":") + 8, l.size() - l.find("\"text\":") - 10));
@@ -409,7 +412,7 @@ TEST_F(SpeechTest, VoiceMenuSaysMessage18WhenTheVoiceIsOff)
     start("[voice]\nvoiceallowed=0\n");
     bool shown = false;
     whenshown(Form4, [&] { shown = true; Form4->reject(); });
-    form1->VoicesubmenuClick();
+    session::VoicesubmenuClick();
     EXPECT_FALSE(shown);
     ASSERT_EQ(traced("message").size(), 1u);
     EXPECT_NE(traced("message")[0].find("není povoleno"), std::string::npos);

@@ -1,9 +1,11 @@
-// The standard error box and the plain message box. Both are modal; both are traced.
+// The error box and the plain message box: traced, then shown by the front end, which returns
+// once the user has answered.
 #pragma once
 
-#include <string>
+#include "platform/messages.h"
 
-class QWidget;
+#include <exception>
+#include <string>
 
 // Shows text (UTF-8) in the error box.
 void showerror(const std::string& utf8text);
@@ -13,12 +15,8 @@ void showmessage(const std::string& cp1250text);
 // stops itself stopped on.
 const std::string& lastmessage();
 
-#include "platform/messages.h"
-
-#include <exception>
-
-// Runs a handler that Qt calls, so that no exception crosses Qt's event loop: an error is shown
-// in the error box; an ending in progress unwinds quietly.
+// Runs a handler that the front end calls, so that no exception crosses its event loop: an error
+// is shown in the error box; an ending in progress unwinds quietly.
 template <class F>
 void guarded(F&& handler)
 {

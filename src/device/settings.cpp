@@ -1,25 +1,19 @@
 #include "settings.h"
 
-#include "shell/errorbox.h"
-#include "shell/view.h"
-#include "mainwindow.h"
+#include "boxes.h"
+#include "braille.h"
+#include "session.h"
 
-#include "device/braille.h"
-
+#include "platform/codepage.h"
 #include "platform/profile.h"
 #include "platform/screenreader.h"
-#include "text/resourcelocalizer.h"
 #include "runtime/sound.h"
-#include "dialogs/voicedialog.h"
 #include "speech/engines.h"
 #include "speech/service.h"
 #include "speech/silent.h"
 #include "speech/ttsvar.h"
-#include "dialogs/voices.h"
-#include "desktop/qtext.h"
-
-#include <QListWidget>
-#include <QSlider>
+#include "speech/voicechoice.h"
+#include "text/resourcelocalizer.h"
 
 #include <filesystem>
 
@@ -30,6 +24,16 @@ using sound::vandrelsounds;
 using speech::voiceallowed;
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Names compared as the voice list compares them: without regard to case.
+bool samename(const std::string& a, const std::string& b)
+{
+    return codepage::lower(a) == codepage::lower(b);
+}
+
+}  // namespace
 
 void loadsettings(bool& usesapi5checked, bool& braillechecked)
 {
@@ -64,29 +68,27 @@ void loadvoicesettings()
     const std::string person = profile::readstring(settingsfile, "Voice", "person", "");
     if (person.empty())
         return;
-    const QString wanted = qtext(person);
     // Silent headless runs keep the user's voice for the next real run; a "Silent" that earlier
     // versions stored from such a run names no voice, so the first voice is chosen as on a
     // first start.
-    if (standinspeech() || wanted.compare(QString(silent::voicename), Qt::CaseInsensitive) == 0)
+    if (standinspeech() || samename(person, silent::voicename))
         return;
-    QListWidget* list = Form4->voicelist;
+    const auto& voices = voicechoice::voices;
     int found = -1;
-    for (int i = 0; i < list->count() && found < 0; ++i)
-        if (list->item(i)->text().compare(wanted, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < static_cast<int>(voices.size()) && found < 0; ++i)
+        if (samename(voices[i], person))
             found = i;
     if (found < 0) {
         showmessage(message(43) + " " + person);
-        Form1->haltprogram();
-        return;
+        session::haltprogram();
     }
-    Form4->choose(found);
+    voicechoice::choose(found);
     voicelistClick();
     selectvoice();
     // Each slider clamps the value to its range; each move gives it to the engine.
-    Form4->pitchtb->setValue(profile::readint(settingsfile, "Voice", "pitch", 0));
-    Form4->speedtb->setValue(profile::readint(settingsfile, "Voice", "speed", 0));
-    Form4->volumetb->setValue(profile::readint(settingsfile, "Voice", "volume", 255));
+    voicechoice::setvalue(voicechoice::pitch, profile::readint(settingsfile, "Voice", "pitch", 0));
+    voicechoice::setvalue(voicechoice::speed, profile::readint(settingsfile, "Voice", "speed", 0));
+    voicechoice::setvalue(voicechoice::volume, profile::readint(settingsfile, "Voice", "volume", 255));
 }
 
 void savevoicesettings()
@@ -94,11 +96,12 @@ void savevoicesettings()
     // The silent engines stand in for the user's voice, which stays stored as it is.
     if (standinspeech())
         return;
-    const QListWidgetItem* item = Form4->voicelist->currentItem();
-    profile::writestring(settingsfile, "Voice", "person", item ? cptext(item->text()) : std::string());
-    profile::writeint(settingsfile, "Voice", "pitch", Form4->pitchtb->value());
-    profile::writeint(settingsfile, "Voice", "speed", Form4->speedtb->value());
-    profile::writeint(settingsfile, "Voice", "volume", Form4->volumetb->value());
+    const int chosen = voicechoice::chosen;
+    profile::writestring(settingsfile, "Voice", "person",
+                         chosen >= 0 ? voicechoice::voices[chosen] : std::string());
+    profile::writeint(settingsfile, "Voice", "pitch", voicechoice::sliders[voicechoice::pitch].value);
+    profile::writeint(settingsfile, "Voice", "speed", voicechoice::sliders[voicechoice::speed].value);
+    profile::writeint(settingsfile, "Voice", "volume", voicechoice::sliders[voicechoice::volume].value);
 }
 
 void loadscreenreadersettings()
@@ -111,18 +114,4 @@ void loadscreenreadersettings()
 void savescreenreadersettings()
 {
     profile::writeint(settingsfile, "screenreader", "mode", static_cast<int>(screenreader::mode));
-}
-
-void loadviewsettings()
-{
-    const int zoom = profile::readint(settingsfile, "view", "zoom", view::minzoom);
-    const int contrast = profile::readint(settingsfile, "view", "contrast", 0);
-    view::zoom = zoom >= view::minzoom && zoom <= view::maxzoom ? zoom : view::minzoom;
-    view::contrast = contrast == 1;
-}
-
-void saveviewsettings()
-{
-    profile::writeint(settingsfile, "view", "zoom", view::zoom);
-    profile::writeint(settingsfile, "view", "contrast", view::contrast ? 1 : 0);
 }

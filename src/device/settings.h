@@ -1,9 +1,7 @@
-// The routines that read and write the general and the voice settings.
+// The routines that read and write the general, the voice and the screen reader settings.
 #pragma once
 
-#include "shell/settingsfile.h"
-
-#include <string>
+#include "settingsfile.h"
 
 // Reads the general settings; on a first start (no file) writes voice/voiceallowed.
 // usesapi5checked and braillechecked receive the check marks for the menu.
@@ -20,8 +18,3 @@ void savevoicesettings();
 // screen reader speaks everything, 2 as without a screen reader); anything else gives 0.
 void loadscreenreadersettings();
 void savescreenreadersettings();
-
-// How the screen is shown: section view, keys zoom (percent, 100 to 400) and contrast (0 or 1);
-// anything else gives 100 and no contrast. Loading sets view::zoom and view::contrast.
-void loadviewsettings();
-void saveviewsettings();

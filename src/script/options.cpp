@@ -2,32 +2,7 @@
 
 #include <cstdio>
 
-const char* const usage =
-    "usage: vandrel\n"
-    "       vandrel --script FILE [--trace FILE] [--screen FILE] [--fast] [--clock HH:MM:SS]\n"
-    "               [--speech none|espeak|speechd] [--settings FILE]\n"
-    "       vandrel --help | --version\n"
-    "\n"
-    "Without options, vandrel opens its main window; Program > Start (Ctrl+S) runs the game.\n"
-    "With --script it plays headless: it chooses Program > Start and feeds the script's actions.\n"
-    "\n"
-    "  --script FILE    play headless, one action a line (type, close, key, press, dialog,\n"
-    "                   chord, start, idle)\n"
-    "  --trace FILE     write one JSON object a line for every event of the run\n"
-    "  --screen FILE    write the 24 screen lines at exit\n"
-    "  --fast           sleeps, notes and speech take no real time\n"
-    "  --clock HH:MM:SS the time of day that TIME$ reads\n"
-    "  --speech ENGINE  the voice behind a headless run: none (default), espeak or speechd\n"
-    "  --settings FILE  the settings file to use\n"
-    "  --help           print this text\n"
-    "  --version        print the version\n"
-    "\n"
-    "Exit status of a headless run: 0 every run ended and the script was used up; 1 the script\n"
-    "ran out while the program waited for input; 2 a bad command line or script; 3 an error\n"
-    "escaped a run or the ending showed an error box; 4 the program stopped itself with a\n"
-    "message.\n";
-
-std::optional<options> parseoptions(int argc, char** argv, std::string& error)
+std::optional<options> parseoptions(int argc, char** argv, std::string& error, bool terminal)
 {
     options o;
     for (int i = 1; i < argc; ++i) {
@@ -52,6 +27,8 @@ std::optional<options> parseoptions(int argc, char** argv, std::string& error)
                 error = "--speech takes none, espeak or speechd";
                 return std::nullopt;
             }
+        } else if (a == "--no-sound" && terminal) {
+            o.nosound = true;
         } else if (a == "--fast") {
             o.fast = true;
         } else if (a == "--help") {

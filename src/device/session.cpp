@@ -1,0 +1,348 @@
+#include "session.h"
+
+#include "boxes.h"
+#include "braille.h"
+#include "mainkeys.h"
+#include "settings.h"
+
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/places.h"
+#include "platform/profile.h"
+#include "platform/sound.h"
+#include "platform/trace.h"
+#include "runtime/memory.h"
+#include "runtime/screen.h"
+#include "runtime/sound.h"
+#include "runtime/vdrcommands.h"
+#include "speech/service.h"
+#include "speech/ttsvar.h"
+#include "speech/voicechoice.h"
+#include "text/keytables.h"
+#include "text/resourcelocalizer.h"
+
+#include <filesystem>
+#include <fstream>
+
+using braille::braillekeys;
+using braille::pendingprefix;
+using keytables::brltablefile;
+using keytables::keynamefile;
+using mainwindow::programstarted;
+using memory::ram;
+using settings::settingsfile;
+using sound::sndvolume;
+using sound::vandrelsounds;
+using speech::usesapi5;
+using speech::voiceallowed;
+using speech::voiceready;
+
+namespace session {
+
+bool running = false;
+bool voiceitem = false;
+bool sapi5item = false;
+bool sapi5checked = false;
+bool braillechecked = false;
+std::string caption;
+bool startupended = false;
+bool halted = false;
+bool closed = false;
+bool soundless = false;
+std::unique_ptr<TDXSound> dxsound;
+std::unique_ptr<TDXWaveList> wavelist;
+
+namespace {
+
+sessionhost* host = nullptr;
+// The run's data file: opened around each run when it exists; nothing reads it.
+std::ifstream datafile;
+
+sessionhost& front()
+{
+    if (!host)
+        throw std::logic_error("the device has no front end around it");
+    return *host;
+}
+
+void menuchanged()
+{
+    if (host)
+        host->menuchanged();
+}
+
+void setrunitems(bool enabled)
+{
+    running = !enabled;
+    voiceitem = enabled;
+    menuchanged();
+}
+
+// Loads the wave bank; without sounds.dat it says so and ends the program.
+void loadsounds()
+{
+    const std::string bank = places::datafile("sounds.dat");
+    if (!std::filesystem::exists(bank)) {
+        showmessage(message(42) + " sounds.dat");
+        startupended = true;
+        return;
+    }
+    wavelist->load(bank);
+}
+
+// Makes every wait of a run in progress unwind.
+void unwindrun()
+{
+    messages::requestend();
+    front().closemodals();
+}
+
+// Releases the sound objects and ends the program without writing ram.dat.
+void stop()
+{
+    freesound();
+    closed = true;
+    unwindrun();
+    front().quit();
+}
+
+void signal(double first, double second)
+{
+    vdrcommands::play(&first, 1, 50, 3);
+    vdrcommands::play(&second, 1, 50, 3);
+}
+
+}  // namespace
+
+void sethost(sessionhost* h)
+{
+    host = h;
+}
+
+void reset()
+{
+    freesound();
+    running = voiceitem = sapi5item = sapi5checked = braillechecked = false;
+    caption.clear();
+    startupended = halted = closed = false;
+    datafile.close();
+    datafile.clear();
+}
+
+void FormCreate(const std::string& executable)
+{
+    running = voiceitem = sapi5item = sapi5checked = braillechecked = false;
+    startupended = halted = closed = false;
+    voicechoice::reset();
+    // The key echo marks capitals with the device's note.
+    speech::capitalnote = capitalsignal;
+    try {
+        loadlanguage();
+        caption = windowcaption(executable, message(1));
+        front().showtexts();
+
+        screen::clear();
+
+        voiceready = false;
+        usesapi5 = false;
+        programstarted = false;
+        voiceallowed = false;
+        vandrelsounds = true;
+        sndvolume = 0;
+        braillekeys = false;
+
+        initsapi4();
+        sapi5item = true;
+        bool sapi5 = false;
+        bool braille = false;
+        loadsettings(sapi5, braille);
+        loadscreenreadersettings();
+        front().settingsloaded();
+        sapi5checked = sapi5;
+        braillechecked = braille;
+        usesapi5 = voiceready = sapi5checked;
+        voiceitem = voiceallowed && !sapi5checked;
+        menuchanged();
+
+        ram.fill(0);
+        loadram();
+
+        dxsound = soundless ? TDXSound::opensilent() : TDXSound::open();
+        // Speech plays through the same output as the sounds.
+        if (audiodest)
+            audiodest->setoutput(dxsound.get());
+        wavelist = std::make_unique<TDXWaveList>(*dxsound);
+        sound::wavelist = wavelist.get();
+        loadsounds();
+        if (startupended)
+            return;
+
+        brltablefile = places::datafile("czech.ebt");
+        loadbrltable();
+        pendingprefix.clear();
+        keynamefile = places::datafile(message(24) + ".eky");
+        loadkeynames();
+    } catch (const std::exception& e) {
+        showerror(e.what());
+    }
+}
+
+void makevoices()
+{
+    openvoices([] { return profile::readint(settingsfile, "voice", "voiceallowed", 1) != 0; },
+               [](const std::exception& e) { showerror(e.what()); });
+}
+
+void closevoices()
+{
+    ::closevoices();
+}
+
+void StartsubmenuClick(const std::function<void()>& program)
+{
+    if (running)
+        return;
+    setrunitems(false);
+    try {
+        if (!sapi5checked) {
+            // The SAPI 4 voice is made ready at the first run.
+            if (voiceallowed)
+                loadvoicesettings();
+            if (!voiceready && voiceallowed) {
+                selectvoice();
+                savevoicesettings();
+                loadvoicesettings();
+            }
+        }
+        if (const std::string data = places::statefile("data.dta"); std::filesystem::exists(data))
+            datafile.open(data);
+        programstarted = true;
+        vdrcommands::runinit();
+        program();
+        vdrcommands::print(message(25), 0);
+        datafile.close();
+        datafile.clear();
+        setrunitems(true);
+        trace::end();
+        front().runfinished(false);
+    } catch (const runaborted&) {
+        // The program is ending; the front end has done its part already.
+    } catch (const std::exception& e) {
+        showerror(e.what());
+        front().runfinished(true);
+    }
+}
+
+void exitsubmenuClick()
+{
+    if (!running) {
+        saveram();
+        front().closewindow();
+    } else {
+        endprocess();
+    }
+}
+
+void endprocess()
+{
+    saveram();
+    stop();
+}
+
+void haltprogram()
+{
+    halted = true;
+    stop();
+    throw runaborted{};
+}
+
+void freesound()
+{
+    // The runtime checks the bank before every use, so nothing sounds once it is gone.
+    sound::wavelist = nullptr;
+    if (audiodest)
+        audiodest->setoutput(nullptr);
+    wavelist.reset();
+    dxsound.reset();
+}
+
+bool closerequested()
+{
+    if (closed)
+        return true;
+    try {
+        saveram();
+        freesound();
+    } catch (const std::exception& e) {
+        // ram.dat could not be written: this ending stops and the program goes on.
+        showerror(e.what());
+        return false;
+    }
+    closed = true;
+    // Closed during a run: every wait of the run unwinds, then the front end leaves its loop.
+    if (running)
+        unwindrun();
+    front().quit();
+    return true;
+}
+
+void usesapi5submenuClick()
+{
+    const bool on = !sapi5checked;
+    sapi5checked = on;
+    usesapi5 = on;
+    voiceready = on;
+    voiceitem = !on;
+    menuchanged();
+    profile::writeint(settingsfile, "Voice", "SAPI5", on ? 1 : 0);
+    const double first = on ? 400 : 600, second = on ? 600 : 400;
+    signal(first, second);
+}
+
+void braillekeyboarditemClick()
+{
+    if (braillechecked) {
+        braillechecked = false;
+        menuchanged();
+        signal(600, 400);
+    } else {
+        signal(400, 600);
+        braillechecked = true;
+        menuchanged();
+    }
+    braillekeys = braillechecked;
+    savesettings();
+}
+
+void VoicesubmenuClick()
+{
+    if (!voiceallowed) {
+        showmessage(message(18));
+        return;
+    }
+    // Allowed by a settings file from elsewhere, but this machine has no engine to choose from.
+    if (!ttsenum) {
+        showmessage(message(40));
+        return;
+    }
+    if (!voiceready) {
+        selectvoice();
+        savevoicesettings();
+    }
+    loadvoicesettings();
+    if (front().voicedialog()) {
+        savevoicesettings();
+        loadvoicesettings();
+        speakwait(message(19));
+    } else {
+        speakwait(caption);
+    }
+}
+
+}  // namespace session
+
+std::string windowcaption(const std::string& executable, const std::string& title)
+{
+    const std::filesystem::path name = std::filesystem::path(executable).filename();
+    return name.stem().string() + " - " + title;
+}

@@ -1,0 +1,103 @@
+// The device as a whole, free of any window: start-up, running the hosted program from
+// Program > Start, the endings, and the menu's commands with the state the menu shows. A front
+// end installs a sessionhost, shows the state below after each menuchanged(), and forwards its
+// menu commands and its main window's closing here.
+#pragma once
+
+#include "host.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TDXSound;
+class TDXWaveList;
+
+// What the device asks of the front end around it besides the keys' requests.
+class sessionhost : public devicehost {
+public:
+    // The interface language is loaded: show the texts of the menu and the windows.
+    virtual void showtexts() = 0;
+    // The settings are read: the front end reads its own (how the screen is shown).
+    virtual void settingsloaded() = 0;
+    // The state the menu shows (below) has changed.
+    virtual void menuchanged() = 0;
+    // Shows the voice dialog modally, the focus on its list; true when it closed with OK.
+    virtual bool voicedialog() = 0;
+    // Closes the main window as its close box does: the front end then calls closerequested().
+    virtual void closewindow() = 0;
+    // Closes every modal window that is open, so that the waits inside them end.
+    virtual void closemodals() = 0;
+    // Leaves the front end's loop once the waits of a run in progress have unwound.
+    virtual void quit() = 0;
+    // A run has finished (after "ready") or an error escaped it (failed).
+    virtual void runfinished(bool failed) = 0;
+};
+
+namespace session {
+
+// What the menu shows: Start, Sounds, Environment, Use SAPI 5 and Help are usable while no run
+// goes on; Voice is usable when voiceitem says so; the SAPI 5 item is there once the engines
+// have been looked for; two items carry check marks.
+extern bool running;
+extern bool voiceitem;
+extern bool sapi5item;
+extern bool sapi5checked;
+extern bool braillechecked;
+// The main window's title: the executable's name and the program's title.
+extern std::string caption;
+// Start-up ended the program (the wave bank is missing): no window is shown.
+extern bool startupended;
+// The program stopped itself with a message (a stored voice that no longer exists).
+extern bool halted;
+// The ending has run: the main window may close without more ado.
+extern bool closed;
+// The front end wants no sound output: notes and clicks are left out (set before start-up).
+extern bool soundless;
+// The sound output and its wave bank, from start-up to the ending.
+extern std::unique_ptr<TDXSound> dxsound;
+extern std::unique_ptr<TDXWaveList> wavelist;
+
+// Installs the front end's host (nullptr: none; the caller keeps it alive).
+void sethost(sessionhost* h);
+// Back to the start: no run, nothing checked, the sound objects released.
+void reset();
+
+// Start-up: the interface language, the engines, the settings, ram.dat, the sound output and
+// the wave bank (without sounds.dat it says so and ends the program), the braille table and
+// the key names. executable names the main window. An error is shown and stops start-up.
+void FormCreate(const std::string& executable);
+// Makes the voices once the windows exist (the voice list follows the stored setting); their
+// failures are shown in the error box.
+void makevoices();
+// Releases them at the end, before the engines' connections close.
+void closevoices();
+// Program > Start: makes the voice ready, runs program, then prints "ready"; does nothing while
+// a run goes on.
+void StartsubmenuClick(const std::function<void()>& program);
+// Program > Exit: after a run, ram.dat is written and the window closes; during one the program
+// ends at once.
+void exitsubmenuClick();
+// Settings commands: the SAPI 5 voice and the braille keyboard switch on and off with their two
+// notes; the voice dialog.
+void usesapi5submenuClick();
+void braillekeyboarditemClick();
+void VoicesubmenuClick();
+// The main window is asked to close: false when it must stay (ram.dat could not be written,
+// which is shown); otherwise the ending has run and the front end leaves its loop.
+bool closerequested();
+
+// Ends the program at once from inside a run: ram.dat is written, the sound objects are
+// released and every wait unwinds.
+void endprocess();
+// Ends the program at once without writing ram.dat (a stored voice that no longer exists);
+// throws runaborted to leave the code that found it.
+[[noreturn]] void haltprogram();
+// Releases the sound objects; nothing sounds from then on.
+void freesound();
+
+}  // namespace session
+
+// "game - Vandrel Basic Interpreter": the executable's file name without its last extension,
+// " - " and the program's title.
+std::string windowcaption(const std::string& executable, const std::string& title);

@@ -1,0 +1,117 @@
+#include "keynames.h"
+
+#include "platform/codepage.h"
+#include "platform/keys.h"
+
+#include <map>
+
+namespace {
+
+const std::map<std::string, int> named = {
+    {"Enter", keys::enter}, {"Escape", keys::escape}, {"Backspace", keys::backspace},
+    {"Delete", keys::del},  {"Space", keys::space},   {"Up", keys::up},
+    {"Down", keys::down},   {"Left", keys::left},     {"Right", keys::right},
+    {"Home", keys::home},   {"End", keys::end}};
+
+// The one code point of a UTF-8 character; 0 for none.
+char32_t codepoint(const std::string& utf8)
+{
+    if (utf8.empty())
+        return 0;
+    const auto b = static_cast<unsigned char>(utf8[0]);
+    const int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    for (int i = 1; i <= extra && i < static_cast<int>(utf8.size()); ++i)
+        c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+    return c;
+}
+
+// The capital of a letter among the characters the device's code page holds.
+char32_t capital(char32_t c)
+{
+    const int byte = codepage::fromunicode(c);
+    if (byte < 0)
+        return c;
+    for (int b = 0; b < 256; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        if (b != byte && codepage::lower(one) == std::string(1, static_cast<char>(byte)))
+            return codepage::tounicode(static_cast<unsigned char>(b));
+    }
+    return c;
+}
+
+std::string utf8of(char32_t c)
+{
+    std::string out;
+    codepage::appendutf8(out, c);
+    return out;
+}
+
+}  // namespace
+
+int keycode(char32_t u)
+{
+    const char32_t c = capital(u);
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return static_cast<int>(c);
+    static const std::map<char32_t, int> punctuation = {
+        {' ', keys::space}, {';', 186}, {':', 186}, {'=', 187}, {'+', 187}, {',', 188}, {'<', 188},
+        {'-', 189},         {'_', 189}, {'.', 190}, {'>', 190}, {'/', keys::slash}, {'?', keys::slash},
+        {'`', 192},         {'~', 192}, {'[', 219}, {'{', 219}, {'\\', 220}, {'|', 220}, {']', 221},
+        {'}', 221},         {'\'', 222}, {'"', 222}};
+    const auto it = punctuation.find(c);
+    return it == punctuation.end() ? 255 : it->second;
+}
+
+devicekey namedkey(const std::string& name)
+{
+    devicekey k;
+    std::string rest = name;
+    const std::pair<const char*, int> prefixes[] = {
+        {"Shift+", keys::shiftdown}, {"Ctrl+", keys::ctrldown}, {"Alt+", keys::altdown}};
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, mod] : prefixes) {
+            const std::string p = prefix;
+            if (rest.size() > p.size() && rest.compare(0, p.size(), p) == 0) {
+                k.mods |= mod;
+                rest = rest.substr(p.size());
+                found = true;
+            }
+        }
+    }
+    if (const auto it = named.find(rest); it != named.end()) {
+        k.code = it->second;
+        k.character = k.code == keys::space       ? " "
+                      : k.code == keys::enter     ? "\r"
+                      : k.code == keys::escape    ? "\x1b"
+                      : k.code == keys::backspace ? "\b"
+                                                  : "";
+        return k;
+    }
+    if (rest.size() >= 2 && rest[0] == 'F' && rest.find_first_not_of("0123456789", 1) == std::string::npos) {
+        k.code = keys::f1 + std::stoi(rest.substr(1)) - 1;
+        return k;
+    }
+    const char32_t c = codepoint(rest);
+    k.code = keycode(c);
+    const char32_t typed = (k.mods & keys::shiftdown) ? capital(c) : c;
+    k.character = codepage::fromutf8(utf8of(typed));
+    if (k.mods & (keys::ctrldown | keys::altdown)) {
+        const char32_t up = capital(c);
+        k.character = (k.mods & keys::ctrldown) && up >= 'A' && up <= 'Z'
+                          ? std::string(1, static_cast<char>(up - 'A' + 1))
+                          : std::string();
+    }
+    return k;
+}
+
+devicekey typedkey(const std::string& c)
+{
+    const char32_t u = codepoint(c);
+    devicekey k;
+    k.code = keycode(u);
+    k.character = codepage::fromutf8(c);
+    k.mods = codepage::lower(k.character) != k.character ? keys::shiftdown : 0;
+    return k;
+}

@@ -1,0 +1,22 @@
+// The command line of vandrel and vandrel-term: the headless driver's options, and the terminal's.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct options {
+    std::string script;    // --script FILE: play headless with scripted input
+    std::string trace;     // --trace FILE
+    std::string screen;    // --screen FILE
+    std::string settings;  // --settings FILE
+    std::string speech;    // --speech none|espeak|speechd; empty when not given
+    bool fast = false;     // --fast
+    bool nosound = false;  // --no-sound (the terminal edition)
+    std::optional<int> clock;  // --clock HH:MM:SS, as seconds since midnight
+    bool help = false;     // --help
+    bool version = false;  // --version
+};
+
+// Parses argv; on a bad command line returns nothing and sets error. terminal: the terminal
+// edition's command line, which also takes --no-sound.
+std::optional<options> parseoptions(int argc, char** argv, std::string& error, bool terminal = false);

@@ -1,0 +1,271 @@
+#include "device.h"
+
+#include "device/boxes.h"
+#include "device/mainkeys.h"
+#include "device/review.h"
+#include "platform/keys.h"
+#include "platform/messages.h"
+#include "port/port.h"
+#include "program/vdrprog.h"
+#include "runtime/sound.h"
+#include "runtime/vdrcommands.h"
+#include "speech/service.h"
+
+#include <algorithm>
+
+namespace {
+
+// Sets a flag for as long as it lives, also when a handler throws.
+struct raised {
+    bool& flag;
+    explicit raised(bool& f) : flag(f) { flag = true; }
+    ~raised() { flag = false; }
+};
+
+// Each step of a key runs on its own: its error is shown and the next step goes on.
+void step(const std::function<void()>& f)
+{
+    guarded(f);
+}
+
+}  // namespace
+
+termdevice::termdevice(termview& v) : view(v)
+{
+    session::sethost(this);
+    setinputdialog(this);
+    vdrcommands::onprinted([this](const std::string& text, std::uint8_t) { view.printed(text); });
+}
+
+termdevice::~termdevice()
+{
+    vdrcommands::onprinted(nullptr);
+    setinputdialog(nullptr);
+    session::sethost(nullptr);
+}
+
+void termdevice::key(const devicekey& k, bool press, window to)
+{
+    const window w = std::find(windows.begin(), windows.end(), to) == windows.end() ? top() : to;
+    if (busy[static_cast<int>(w)]) {
+        held.push_back({k, press, w});
+        // A key typed while a handler waits cuts off what is said at once.
+        if (press)
+            guarded([w] {
+                if (w == window::review && !speech::voiceready)
+                    return;
+                stopspeech();
+                if (w == window::main && sound::noteplaying)
+                    endnote();
+            });
+        return;
+    }
+    handle({k, press, w});
+    drain();
+}
+
+void termdevice::drain()
+{
+    // Only the outermost turn drains, so held keys never nest either.
+    if (draining)
+        return;
+    const raised turn(draining);
+    while (!held.empty()) {
+        if (messages::ending()) {
+            held.clear();
+            break;
+        }
+        pendingkey p = held.front();
+        // A key meant for a window that has closed goes where the keyboard is now.
+        if (std::find(windows.begin(), windows.end(), p.to) == windows.end())
+            p.to = top();
+        if (busy[static_cast<int>(p.to)])
+            break;
+        held.pop_front();
+        handle(p);
+    }
+}
+
+void termdevice::handle(const pendingkey& p)
+{
+    const raised turn(busy[static_cast<int>(p.to)]);
+    switch (p.to) {
+    case window::main:
+        mainkey(p);
+        break;
+    case window::entry:
+        entrykey(p);
+        break;
+    case window::review:
+        reviewkey(p);
+        break;
+    }
+}
+
+void termdevice::mainkey(const pendingkey& p)
+{
+    if (p.press) {
+        keys::press(p.k.code);
+        step([&] { FormKeyDown(p.k.code, p.k.mods, static_cast<sessionhost&>(*this)); });
+        if (!p.k.character.empty())
+            step([&] { FormKeyPress(p.k.character); });
+    } else {
+        keys::release(p.k.code);
+        step([&] { FormKeyUp(p.k.code); });
+    }
+}
+
+void termdevice::entrykey(const pendingkey& p)
+{
+    if (p.press) {
+        keys::press(p.k.code);
+        // The terminal's line has no selection or clipboard of its own to edit with.
+        entrykeydown(p.k.code, p.k.mods, p.k.character, *this, [] {}, step);
+    } else {
+        keys::release(p.k.code);
+        step([&] { inputeditKeyUp(p.k.code, p.k.mods); });
+    }
+    if (entryopen)
+        view.entrychanged();
+}
+
+void termdevice::reviewkey(const pendingkey& p)
+{
+    if (!p.press) {
+        keys::release(p.k.code);
+        step([&] { virtualscrmemoKeyUp(p.k.code, p.k.mods & keys::ctrldown); });
+        return;
+    }
+    keys::press(p.k.code);
+    step([&] { virtualscrmemoKeyDown(p.k.code); });
+    if (p.k.code == keys::escape) {
+        reviewopen = false;
+        return;
+    }
+    if (reviewmoves(p.k.code, p.k.mods)) {
+        step([&] { movereview(p.k.code, p.k.mods); });
+        view.reviewchanged();
+    }
+}
+
+void termdevice::start()
+{
+    port::post([this] { session::StartsubmenuClick(runprog); });
+}
+
+void termdevice::closeentry()
+{
+    if (entryopen)
+        entryopen = false;
+}
+
+void termdevice::push(window w)
+{
+    // The main window losing the keyboard forgets the keys held down in it.
+    if (top() == window::main)
+        keys::clear();
+    windows.push_back(w);
+}
+
+void termdevice::pop(window w)
+{
+    if (const auto it = std::find(windows.rbegin(), windows.rend(), w); it != windows.rend())
+        windows.erase(std::next(it).base());
+}
+
+void termdevice::modal(const std::function<bool()>& done)
+{
+    while (!done() && !leaving && !messages::ending())
+        port::current().wait(true, 1000);
+}
+
+void termdevice::closewindow()
+{
+    session::closerequested();
+}
+
+void termdevice::closemodals()
+{
+    entryopen = false;
+    reviewopen = false;
+}
+
+void termdevice::quit()
+{
+    leaving = true;
+}
+
+void termdevice::runfinished(bool failed)
+{
+    if (onrunfinished)
+        onrunfinished(failed);
+}
+
+void termdevice::openreview()
+{
+    // The hosted program may forbid the review.
+    if (reviewforbidden())
+        return;
+    reviewopened();
+    push(window::review);
+    reviewopen = true;
+    view.reviewshown();
+    // The signal and the announcement come from inside the window's loop: keys pressed meanwhile
+    // already reach the review.
+    announcing = true;
+    port::post([this] {
+        const raised opening(announcing);
+        if (reviewopen)
+            guarded([] { reviewannounce(); });
+    });
+    modal([this] { return !reviewopen; });
+    reviewopen = false;
+    pop(window::review);
+    view.reviewhidden();
+    // Closed because the program is ending: nothing more is said.
+    if (messages::ending())
+        return;
+    {
+        const raised closing(announcing);
+        reviewclosesignal();
+    }
+    reviewclosewords();
+}
+
+void termdevice::endprogram()
+{
+    guarded([] { session::endprocess(); });
+}
+
+void termdevice::confirm()
+{
+    entryaccepted = true;
+    entryopen = false;
+}
+
+void termdevice::prepare()
+{
+    entryprepared();
+}
+
+bool termdevice::showmodal()
+{
+    entryaccepted = false;
+    entryopen = true;
+    push(window::entry);
+    ++shown;
+    view.entryshown();
+    // The edit box takes the focus as the dialog shows.
+    guarded([] { inputeditEnter(); });
+    modal([this] { return !entryopen; });
+    entryopen = false;
+    pop(window::entry);
+    entryclosed();
+    view.entryhidden(entryaccepted);
+    return entryaccepted;
+}
+
+std::string termdevice::text() const
+{
+    return entrydialog::text;
+}

@@ -1,0 +1,108 @@
+// The device as the terminal edition runs it: the main screen, the data-entry dialog and the
+// screen review as a stack of windows, the keys going to the top one, one at a time, as the
+// desktop's windows take them. What is shown goes to a termview: the terminal, or nothing for
+// the script driver.
+#pragma once
+
+#include "device/entry.h"
+#include "device/session.h"
+#include "runtime/input.h"
+#include "script/keynames.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the edition shows; every call comes after the change it tells of.
+class termview {
+public:
+    virtual ~termview() = default;
+    // A print's text was written to the screen.
+    virtual void printed(const std::string& cp1250) { (void)cp1250; }
+    // The data-entry dialog showed, changed its text or caret, or closed.
+    virtual void entryshown() {}
+    virtual void entrychanged() {}
+    virtual void entryhidden(bool accepted) { (void)accepted; }
+    // The review opened, moved its caret, or closed.
+    virtual void reviewshown() {}
+    virtual void reviewchanged() {}
+    virtual void reviewhidden() {}
+};
+
+class termdevice : public sessionhost, public inputdialoghost, public entryhost {
+public:
+    enum class window { main, entry, review };
+
+    explicit termdevice(termview& view);
+    ~termdevice() override;
+    termdevice(const termdevice&) = delete;
+    termdevice& operator=(const termdevice&) = delete;
+
+    // A key going down or coming up in the window to, which was the top one when the key was
+    // sent (a window that has closed meanwhile hands it to the top one). A key that arrives
+    // while another key's handler of its window runs is held and handled, in order, once that
+    // handler has returned; a held key press cuts off the speech and the note at once.
+    void key(const devicekey& k, bool press, window to);
+    // Program > Start, posted so that the run goes on inside the loop's waits.
+    void start();
+    // Closes the data-entry dialog without OK, as its close box does.
+    void closeentry();
+    window top() const { return windows.back(); }
+    // The data-entry dialog is showing.
+    bool entryshown() const { return entryopen; }
+    // The review is sounding its opening or closing signal.
+    bool reviewsignalling() const { return announcing; }
+    // Showings of the data-entry dialog so far.
+    int showings() const { return shown; }
+    // The front end's loop has been asked to end.
+    bool quitting() const { return leaving; }
+    // Runs when a run has finished (failed: an error escaped it).
+    std::function<void(bool failed)> onrunfinished;
+
+    // The core's requests.
+    void showtexts() override {}
+    void settingsloaded() override {}
+    void menuchanged() override {}
+    bool voicedialog() override { return false; }
+    void closewindow() override;
+    void closemodals() override;
+    void quit() override;
+    void runfinished(bool failed) override;
+    void openreview() override;
+    void endprogram() override;
+    void confirm() override;
+    void prepare() override;
+    bool showmodal() override;
+    std::string text() const override;
+
+private:
+    struct pendingkey {
+        devicekey k;
+        bool press;
+        window to;
+    };
+    void handle(const pendingkey& p);
+    void drain();
+    void push(window w);
+    void pop(window w);
+    void mainkey(const pendingkey& p);
+    void entrykey(const pendingkey& p);
+    void reviewkey(const pendingkey& p);
+    // Waits, handling events, until done() or the program ends.
+    void modal(const std::function<bool()>& done);
+
+    termview& view;
+    std::vector<window> windows{window::main};
+    std::deque<pendingkey> held;
+    // A key handler of each window is running.
+    bool busy[3] = {false, false, false};
+    bool draining = false;
+    bool announcing = false;
+    bool leaving = false;
+    int shown = 0;
+    // The entry's showing: open, and closed with OK.
+    bool entryopen = false;
+    bool entryaccepted = false;
+    bool reviewopen = false;
+};
