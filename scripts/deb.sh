@@ -42,3 +42,20 @@ if [ "$status" -ne 1 ] || [ "$(stat -c %s "$image" 2>/dev/null)" != 65536 ] ||
     exit 1
 fi
 echo "played: status 1, $image holds 65536 bytes, nothing else written in the current folder"
+
+echo "== the packaged terminal edition, from an empty folder, with no Qt"
+if ldd "$out/root/usr/bin/vandrel-term" | grep -qi 'libQt'; then
+    echo "vandrel-term links a Qt library"
+    exit 1
+fi
+rm -f trace.jsonl
+status=0
+env -u XDG_STATE_HOME -u XDG_CONFIG_HOME HOME="$out/home" ALSOFT_DRIVERS=null \
+    "$out/root/usr/bin/vandrel-term" --script script.txt --trace trace.jsonl --fast 2>/dev/null || status=$?
+if [ "$status" -ne 1 ] || ! grep -q '"input","mode":0,"value":"vezmi dopis"' trace.jsonl ||
+   [ "$(ls | tr '\n' ' ')" != "script.txt trace.jsonl " ]; then
+    echo "the packaged terminal edition did not play: status $status"
+    ls -la .
+    exit 1
+fi
+echo "played: status 1, nothing else written in the current folder"

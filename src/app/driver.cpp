@@ -96,26 +96,27 @@ void post(QWidget* target, QEvent::Type type, const keystroke& s)
 }  // namespace
 
 driver::driver(TForm1* m, TForm2* d, std::vector<scriptaction> a)
-    : main(m), dialog(d), actions(a.begin(), a.end())
+    : main(m), dialog(d), player(*this, std::move(a), "vandrel")
 {
-    connect(dialog, &TForm2::shown, this, [this] { ++showings; });
-    connect(main, &TForm1::runended, this, [this](bool error) {
-        runactive = false;
-        failed = failed || error;
+    connect(dialog, &TForm2::shown, this, [this] { ++shown; });
+    connect(main, &TForm1::runended, this, [this](bool error) { player.runfinished(error); });
+    oninkeyempty([this] { player.emptyinkey(); });
+    connect(&poll, &QTimer::timeout, this, [this] {
+        if (player.finishing())
+            closewaiting();
+        else
+            player.tick();
     });
-    oninkeyempty([this] { ++emptyreads; });
-    connect(&poll, &QTimer::timeout, this, [this] { tick(); });
 }
 
 void driver::start()
 {
-    choosestart();
+    player.start();
     poll.start(pollms);
 }
 
 void driver::choosestart()
 {
-    runactive = true;
     // Posted, so the run goes on inside its own callback while the driver keeps polling.
     QTimer::singleShot(0, main, [this] { main->Startsubmenu->trigger(); });
 }
@@ -156,17 +157,64 @@ bool driver::activated(QWidget* target)
     return false;
 }
 
+bool driver::entryshown() const
+{
+    return dialog->isVisible();
+}
+
 bool driver::inflight() const
 {
     return QWindowSystemInterface::windowSystemEventsQueued() > 0;
 }
 
-bool driver::reviewwaiting() const
+bool driver::reviewshown() const
 {
-    return Form6 && Form6->isVisible() && !Form6->signalling() && !inflight();
+    return Form6 && Form6->isVisible();
 }
 
-void driver::sendchord(const std::string& dots)
+bool driver::reviewsignalling() const
+{
+    return Form6 && Form6->signalling();
+}
+
+bool driver::running() const
+{
+    return main->running();
+}
+
+bool driver::ready(bool entry)
+{
+    return activated(entry ? dialog : focused());
+}
+
+bool driver::answerbox()
+{
+    return dismissmessagebox();
+}
+
+void driver::type(const std::string& text)
+{
+    QLineEdit* edit = dialog->inputedit;
+    for (QChar c : QString::fromStdString(text)) {
+        const keystroke s{static_cast<Qt::Key>(c.toUpper().unicode()),
+                          c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c)};
+        post(edit, QEvent::KeyPress, s);
+        post(edit, QEvent::KeyRelease, s);
+    }
+    sendkey(edit, "Enter");
+}
+
+void driver::closeentry()
+{
+    dialog->close();
+}
+
+void driver::press(const std::string& k)
+{
+    sendkey(focused(), k);
+}
+
+void driver::chord(const std::string& dots)
 {
     std::vector<keystroke> keys;
     if (dots == "space")
@@ -183,6 +231,16 @@ void driver::sendchord(const std::string& dots)
         post(target, QEvent::KeyRelease, s);
 }
 
+void driver::idle(int ms)
+{
+    // Nothing polls meanwhile, so the wait costs what the program's own waiting costs.
+    poll.stop();
+    QTimer::singleShot(ms, this, [this] {
+        player.idleover();
+        poll.start(pollms);
+    });
+}
+
 bool dismissmessagebox()
 {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -192,131 +250,8 @@ bool dismissmessagebox()
     return false;
 }
 
-void driver::tick()
+void driver::finish()
 {
-    if (finishing) {
-        closewaiting();
-        return;
-    }
-    if (idling)
-        return;
-    if (dismissmessagebox())
-        return;
-    if (failed) {
-        finish(3);
-        return;
-    }
-    while (!actions.empty() && step(actions.front())) {
-        actions.pop_front();
-        if (idling)
-            return;
-    }
-    // The keys sent last are answered before the driver looks at what the program does.
-    if (inflight())
-        return;
-    if (!actions.empty()) {
-        // An action that needs a running program can never be carried out once none runs.
-        const auto w = actions.front().what;
-        const bool needsrun = w == scriptaction::type || w == scriptaction::close ||
-                              w == scriptaction::dialog || w == scriptaction::key;
-        if (needsrun && !runactive && !main->running())
-            finish(1);
-        return;
-    }
-    if (!runactive) {
-        finish(0);
-        return;
-    }
-    // The script is used up while the program runs: once it waits for input, it is ended.
-    if (donemark < 0) {
-        donemark = emptyreads;
-        return;
-    }
-    if ((dialog->isVisible() && showings > usedshowings) || emptyreads > donemark || reviewwaiting())
-        finish(1);
-}
-
-// Carries out the head action if it can; false while it has to wait.
-bool driver::step(const scriptaction& a)
-{
-    // A key goes to the window that has the focus once the keys before it have been delivered:
-    // one of them may have opened a window.
-    // Keys wait while the virtual screen sounds its opening or closing signal.
-    const bool keyaction = a.what == scriptaction::key || a.what == scriptaction::press || a.what == scriptaction::chord;
-    if (keyaction && (inflight() || (Form6 && Form6->signalling())))
-        return false;
-    if (keyaction && !activated(focused()))
-        return false;
-    const bool dialogready = dialog->isVisible() && showings > usedshowings;
-    switch (a.what) {
-    case scriptaction::type: {
-        if (!dialogready || !activated(dialog))
-            return false;
-        usedshowings = showings;
-        QLineEdit* edit = dialog->inputedit;
-        const QString text = QString::fromStdString(a.arg);
-        for (QChar c : text) {
-            const keystroke s{static_cast<Qt::Key>(c.toUpper().unicode()),
-                              c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c)};
-            post(edit, QEvent::KeyPress, s);
-            post(edit, QEvent::KeyRelease, s);
-        }
-        sendkey(edit, "Enter");
-        return true;
-    }
-    case scriptaction::close:
-        if (!dialogready)
-            return false;
-        usedshowings = showings;
-        dialog->close();
-        return true;
-    case scriptaction::dialog:
-        // Leaves the showing to the action after it, which types into the same dialog.
-        return dialogready;
-    case scriptaction::key:
-        if (reviewwaiting()) {
-            keymark = -1;
-            sendkey(focused(), a.arg);
-            return true;
-        }
-        if (keymark < 0)
-            keymark = emptyreads;
-        if (emptyreads <= keymark)
-            return false;
-        keymark = -1;
-        sendkey(focused(), a.arg);
-        return true;
-    case scriptaction::press:
-        sendkey(focused(), a.arg);
-        return true;
-    case scriptaction::chord:
-        sendchord(a.arg);
-        return true;
-    case scriptaction::start:
-        if (runactive || main->running())
-            return false;
-        choosestart();
-        return true;
-    case scriptaction::idle:
-        // Nothing polls meanwhile, so the wait costs what the program's own waiting costs.
-        idling = true;
-        poll.stop();
-        QTimer::singleShot(a.ms, this, [this] {
-            idling = false;
-            poll.start(pollms);
-        });
-        return true;
-    }
-    return true;
-}
-
-void driver::finish(int status)
-{
-    finishing = true;
-    code = status;
-    if (!actions.empty())
-        std::fprintf(stderr, "vandrel: the program stopped with %zu script actions left (line %d)\n",
-                     actions.size(), actions.front().line);
     // Closing the main window as a user would writes ram.dat and ends any run in progress. A
     // window still open would hold the ending, so it is closed first; an error box that the
     // ending shows is answered by the poll.
@@ -328,7 +263,7 @@ void driver::finish(int status)
         // leaves all the same.
         main->close();
         closewaiting();
-        QCoreApplication::exit(code);
+        QCoreApplication::exit(player.exitcode());
     });
 }
 
@@ -338,7 +273,7 @@ void driver::closewaiting()
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             // Message boxes are traced when they show.
             if (box->icon() == QMessageBox::Critical)
-                code = 3;
+                player.errorbox();
             box->accept();
         } else {
             std::fprintf(stderr, "vandrel: closing the window \"%s\" that was still open\n",

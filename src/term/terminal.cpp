@@ -10,6 +10,7 @@
 #include "runtime/screen.h"
 #include "text/resourcelocalizer.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <map>
@@ -233,13 +234,21 @@ void terminal::deliver(const devicekey& k)
 void terminal::box(const std::string& text, bool error)
 {
     if (column != 0)
-        write("\r\n");
-    write((error ? "! " : "") + text + "\r\n");
-    column = 0;
+        newline();
+    write((error ? "! " : "") + text);
+    newline();
     boxopen = true;
     while (boxopen && !device->quitting() && !messages::ending())
         port->wait(true, 1000);
     boxopen = false;
+}
+
+void terminal::newline()
+{
+    write("\r\n");
+    column = 0;
+    shownline.clear();
+    shownat = 0;
 }
 
 void terminal::write(const std::string& utf8)
@@ -254,7 +263,14 @@ void terminal::write(const std::string& utf8)
 
 void terminal::showline(const std::string& cp1250, std::size_t at)
 {
-    std::string line = "\r\x1b[K" + codepage::toutf8(cp1250) + "\r";
+    // Blanks after the text and the cursor are left out: a screen reader would read them.
+    const std::size_t end = std::max(cp1250.find_last_not_of(' ') + 1, at);
+    const std::string text = cp1250.substr(0, std::min(end, cp1250.size()));
+    if (text == shownline && at == shownat)
+        return;
+    shownline = text;
+    shownat = at;
+    std::string line = "\r\x1b[K" + codepage::toutf8(text) + "\r";
     if (at > 0)
         line += "\x1b[" + std::to_string(at) + "C";
     write(line);
@@ -267,8 +283,7 @@ void terminal::printed(const std::string& text)
     column += text.size();
     const std::size_t now = screen::scrcursor.getcolumn();
     if (now == 0) {
-        write("\r\n");
-        column = 0;
+        newline();
     } else if (now > column) {
         write(std::string(now - column, ' '));
         column = now;
@@ -280,7 +295,7 @@ void terminal::printed(const std::string& text)
 void terminal::entryshown()
 {
     if (column != 0)
-        write("\r\n");
+        newline();
     entrychanged();
 }
 
@@ -292,14 +307,13 @@ void terminal::entrychanged()
 
 void terminal::entryhidden(bool)
 {
-    write("\r\n");
-    column = 0;
+    newline();
 }
 
 void terminal::reviewshown()
 {
     if (column != 0)
-        write("\r\n");
+        newline();
     reviewchanged();
 }
 

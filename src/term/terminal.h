@@ -43,6 +43,8 @@ private:
     void box(const std::string& text, bool error);
     // Writes UTF-8 to the terminal.
     void write(const std::string& utf8);
+    // Ends the current line: what is on it stays.
+    void newline();
     // Shows one line of text (code page 1250) in place of the current one, the cursor at column.
     void showline(const std::string& cp1250, std::size_t column);
 
@@ -52,6 +54,9 @@ private:
     termport* port = nullptr;
     // The column the output has reached on the current line.
     std::size_t column = 0;
+    // The line that showline() shows now, and its cursor.
+    std::string shownline;
+    std::size_t shownat = 0;
     bool boxopen = false;
     std::string pending;
 };

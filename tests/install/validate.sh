@@ -30,15 +30,17 @@ check() {
 
 desktop=$src/data/desktop/cz.vandrel.Vandrel.desktop
 metainfo=$src/data/desktop/cz.vandrel.Vandrel.metainfo.xml
-manpage=$src/docs/vandrel.1
 
 check desktop-file-validate "$desktop" no desktop-file-validate "$desktop"
 check appstreamcli "$metainfo" no appstreamcli validate --no-net "$metainfo"
-# shellcheck disable=SC2016  # $1 belongs to the inner shell
-check man "$manpage" yes sh -c 'LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null' sh "$manpage"
-# In the C locale the page goes to an ASCII terminal, where groff warns of each letter it cannot show.
-# shellcheck disable=SC2016
-check man "$manpage" yes sh -c 'LC_ALL=C man --warnings -l "$1" 2>&1 >/dev/null' sh "$manpage"
+for manpage in "$src/docs/vandrel.1" "$src/docs/vandrel-term.1"; do
+    # shellcheck disable=SC2016  # $1 belongs to the inner shell
+    check man "$manpage" yes sh -c 'LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$1" 2>&1 >/dev/null' sh "$manpage"
+    # In the C locale the page goes to an ASCII terminal, where groff warns of each letter it
+    # cannot show.
+    # shellcheck disable=SC2016
+    check man "$manpage" yes sh -c 'LC_ALL=C man --warnings -l "$1" 2>&1 >/dev/null' sh "$manpage"
+done
 
 [ "$failed" -eq 0 ] || exit 1
 [ "$ran" -gt 0 ] || exit 77
