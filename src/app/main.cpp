@@ -15,7 +15,6 @@
 #include "sharing.h"
 
 #include "input/entrydialog.h"
-#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/places.h"
 #include "desktop/qtport.h"
@@ -70,16 +69,6 @@ const char* const usage =
     "escaped a run or the ending showed an error box; 4 the program stopped itself with a\n"
     "message.\n";
 
-// The headless exit status of a program that stopped itself with a message.
-constexpr int stoppedbyitself = 4;
-
-// Headless, the message a program stopped on is also said where the person running it looks.
-int stopped()
-{
-    std::fprintf(stderr, "vandrel: stopped: %s\n", lastmessage().c_str());
-    return stoppedbyitself;
-}
-
 // Qt's offscreen platform warns on every window given a fixed or minimum size, which only says
 // that it has no window manager to tell, and a session without a runtime folder (a console, a
 // test) gets a warning that Qt made one of its own: neither is anything to act on.
@@ -105,12 +94,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (opt && opt->version) {
-        std::fputs("vandrel " VANDREL_VERSION "\n"
-                   "Copyright (C) 2026 Vandrel developers\n"
-                   "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-                   "This is free software: you are free to change and redistribute it.\n"
-                   "There is NO WARRANTY, to the extent permitted by law.\n",
-                   stdout);
+        printversion("vandrel");
         return 0;
     }
     std::vector<scriptaction> actions;
@@ -145,16 +129,9 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName("cz.vandrel.Vandrel");
     QApplication::setWindowIcon(QIcon(programicon));
     caretblink caret;
-    vclock::setfast(opt->fast);
-    if (opt->clock)
-        vclock::setfixedtime({*opt->clock / 3600, *opt->clock / 60 % 60, *opt->clock % 60});
-    if (!opt->trace.empty()) {
-        try {
-            trace::open(opt->trace);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "vandrel: %s\n", e.what());
-            return 2;
-        }
+    if (!applyrunoptions(*opt, error)) {
+        std::fprintf(stderr, "vandrel: %s\n", error.c_str());
+        return 2;
     }
     const std::string executable = QCoreApplication::applicationFilePath().toStdString();
     places::choose(executable);
@@ -176,7 +153,7 @@ int main(int argc, char** argv)
     if (session::startupended) {
         releasesapi4();
         trace::close();
-        return headless ? stopped() : 0;
+        return headless ? stoppedstatus("vandrel") : 0;
     }
     // A headless run is heard through its trace; a windowed one says once why it is silent.
     if (!headless && session::dxsound && session::dxsound->mode() == TDXSound::kind::silent)
@@ -223,7 +200,7 @@ int main(int argc, char** argv)
     session::closevoices();
     releasesapi4();
     if (play)
-        status = session::halted ? stopped() : play->exitcode();
+        status = session::halted ? stoppedstatus("vandrel") : play->exitcode();
     if (!opt->screen.empty())
         writescreen(opt->screen);
     trace::close();

@@ -7,11 +7,16 @@
 
 namespace {
 
-const std::map<std::string, int> named = {
-    {"Enter", keys::enter}, {"Escape", keys::escape}, {"Backspace", keys::backspace},
-    {"Delete", keys::del},  {"Space", keys::space},   {"Up", keys::up},
-    {"Down", keys::down},   {"Left", keys::left},     {"Right", keys::right},
-    {"Home", keys::home},   {"End", keys::end}};
+// The named keys, and the character each types ('\0' for none).
+struct namedentry {
+    int code;
+    char character;
+};
+const std::map<std::string, namedentry> named = {
+    {"Enter", {keys::enter, '\r'}}, {"Escape", {keys::escape, '\x1b'}}, {"Backspace", {keys::backspace, '\b'}},
+    {"Delete", {keys::del, 0}},     {"Space", {keys::space, ' '}},      {"Up", {keys::up, 0}},
+    {"Down", {keys::down, 0}},      {"Left", {keys::left, 0}},          {"Right", {keys::right, 0}},
+    {"Home", {keys::home, 0}},      {"End", {keys::end, 0}}};
 
 // The one code point of a UTF-8 character; 0 for none.
 char32_t codepoint(const std::string& utf8)
@@ -81,12 +86,9 @@ devicekey namedkey(const std::string& name)
         }
     }
     if (const auto it = named.find(rest); it != named.end()) {
-        k.code = it->second;
-        k.character = k.code == keys::space       ? " "
-                      : k.code == keys::enter     ? "\r"
-                      : k.code == keys::escape    ? "\x1b"
-                      : k.code == keys::backspace ? "\b"
-                                                  : "";
+        k.code = it->second.code;
+        if (it->second.character)
+            k.character.assign(1, it->second.character);
         return k;
     }
     if (rest.size() >= 2 && rest[0] == 'F' && rest.find_first_not_of("0123456789", 1) == std::string::npos) {

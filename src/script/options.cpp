@@ -1,5 +1,9 @@
 #include "options.h"
 
+#include "device/boxes.h"
+#include "platform/clock.h"
+#include "platform/trace.h"
+
 #include <cstdio>
 
 std::optional<options> parseoptions(int argc, char** argv, std::string& error, bool terminal)
@@ -53,4 +57,36 @@ std::optional<options> parseoptions(int argc, char** argv, std::string& error, b
         }
     }
     return o;
+}
+
+void printversion(const char* program)
+{
+    std::printf("%s " VANDREL_VERSION "\n"
+                "Copyright (C) 2026 Vandrel developers\n"
+                "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n",
+                program);
+}
+
+bool applyrunoptions(const options& o, std::string& error)
+{
+    vclock::setfast(o.fast);
+    if (o.clock)
+        vclock::setfixedtime({*o.clock / 3600, *o.clock / 60 % 60, *o.clock % 60});
+    if (o.trace.empty())
+        return true;
+    try {
+        trace::open(o.trace);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+int stoppedstatus(const char* program)
+{
+    std::fprintf(stderr, "%s: stopped: %s\n", program, lastmessage().c_str());
+    return 4;
 }

@@ -20,3 +20,12 @@ struct options {
 // Parses argv; on a bad command line returns nothing and sets error. terminal: the terminal
 // edition's command line, which also takes --no-sound.
 std::optional<options> parseoptions(int argc, char** argv, std::string& error, bool terminal = false);
+
+// Prints program's version and its licence.
+void printversion(const char* program);
+// Applies --fast and --clock, and opens the --trace file; false, with error set, when the trace
+// cannot be opened.
+bool applyrunoptions(const options& o, std::string& error);
+// The exit status of a program that stopped itself with a message (4), once it has said the
+// message on standard error, where the person running it looks.
+int stoppedstatus(const char* program);

@@ -8,7 +8,6 @@
 #include "device/boxes.h"
 #include "device/session.h"
 #include "device/settingsfile.h"
-#include "platform/clock.h"
 #include "platform/places.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
@@ -56,14 +55,6 @@ const char* const usage =
     "error escaped a run or the ending showed an error box; 4 the program stopped itself with a\n"
     "message.\n";
 
-constexpr int stoppedbyitself = 4;
-
-int stopped()
-{
-    std::fprintf(stderr, "vandrel-term: stopped: %s\n", lastmessage().c_str());
-    return stoppedbyitself;
-}
-
 // The desktop program beside this one: the terminal edition keeps its settings and data.
 std::string desktopexecutable()
 {
@@ -87,12 +78,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (opt->version) {
-        std::fputs("vandrel-term " VANDREL_VERSION "\n"
-                   "Copyright (C) 2026 Vandrel developers\n"
-                   "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-                   "This is free software: you are free to change and redistribute it.\n"
-                   "There is NO WARRANTY, to the extent permitted by law.\n",
-                   stdout);
+        printversion("vandrel-term");
         return 0;
     }
     const bool scripted = !opt->script.empty();
@@ -116,16 +102,9 @@ int main(int argc, char** argv)
     usespeechengines(!opt->speech.empty() ? opt->speech : scripted ? "none" : "espeak");
 
     termport port;
-    vclock::setfast(opt->fast);
-    if (opt->clock)
-        vclock::setfixedtime({*opt->clock / 3600, *opt->clock / 60 % 60, *opt->clock % 60});
-    if (!opt->trace.empty()) {
-        try {
-            trace::open(opt->trace);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "vandrel-term: %s\n", e.what());
-            return 2;
-        }
+    if (!applyrunoptions(*opt, error)) {
+        std::fprintf(stderr, "vandrel-term: %s\n", error.c_str());
+        return 2;
     }
     const std::string executable = desktopexecutable();
     places::choose(executable);
@@ -145,7 +124,7 @@ int main(int argc, char** argv)
         trace::close();
         if (tty)
             tty->restore();
-        return scripted ? stopped() : 0;
+        return scripted ? stoppedstatus("vandrel-term") : 0;
     }
     session::makevoices();
 
@@ -164,9 +143,9 @@ int main(int argc, char** argv)
     session::closevoices();
     releasesapi4();
     if (play)
-        status = session::halted ? stopped() : play->exitcode();
+        status = session::halted ? stoppedstatus("vandrel-term") : play->exitcode();
     else if (session::halted)
-        status = stopped();
+        status = stoppedstatus("vandrel-term");
     if (!opt->screen.empty())
         writescreen(opt->screen);
     trace::close();
