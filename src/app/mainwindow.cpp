@@ -7,7 +7,6 @@
 
 #include "device/boxes.h"
 #include "device/session.h"
-#include "device/settings.h"
 #include "desktop/qtext.h"
 #include "dialogs/soundsdialog.h"
 #include "dialogs/voicedialog.h"
@@ -18,8 +17,6 @@
 #include "runtime/sound.h"
 #include "shell/view.h"
 #include "speech/service.h"
-#include "speech/ttsvar.h"
-#include "speech/voicechoice.h"
 #include "text/desktoptexts.h"
 #include "text/resourcelocalizer.h"
 
@@ -36,8 +33,6 @@ using catalogue::languagebase;
 using screen::scrcursor;
 using sound::noteplaying;
 using sound::sndvolume;
-using sound::vandrelsounds;
-using speech::voiceallowed;
 
 TForm1* Form1 = nullptr;
 
@@ -147,8 +142,8 @@ void TForm1::buildmenu()
         guarded([] { session::usesapi5submenuClick(); });
     });
     connect(Voicesubmenu, &QAction::triggered, this, [] { guarded([] { session::VoicesubmenuClick(); }); });
-    connect(soundssubmenu, &QAction::triggered, this, [this] { guarded([this] { soundssubmenuClick(); }); });
-    connect(environmentsubmenu, &QAction::triggered, this, [this] { guarded([this] { environmentsubmenuClick(); }); });
+    connect(soundssubmenu, &QAction::triggered, this, [] { guarded([] { session::soundssubmenuClick(); }); });
+    connect(environmentsubmenu, &QAction::triggered, this, [] { guarded([] { session::environmentsubmenuClick(); }); });
     connect(exitsubmenu, &QAction::triggered, this, [] { guarded([] { session::exitsubmenuClick(); }); });
     connect(aboutsubmenu, &QAction::triggered, this, [this] { guarded([this] { aboutsubmenuClick(); }); });
     // The view's watcher shows and stores each change.
@@ -258,52 +253,35 @@ void TForm1::endprocess()
     session::endprocess();
 }
 
-void TForm1::soundssubmenuClick()
+bool TForm1::soundsdialog(soundchoice& choice)
 {
     TForm5& f = *Form5;
-    f.voicecheckbox->setChecked(voiceallowed);
-    f.vandrelsoundschk->setChecked(vandrelsounds);
+    f.voicecheckbox->setChecked(choice.voice);
+    f.vandrelsoundschk->setChecked(choice.sounds);
     // Moving the slider sets the volume back from it, which rounds it down to a multiple of 100.
     f.sndvoltrackbar->setValue((sndvolume + 10000) / 100);
-    f.sndvoltrackbar->setEnabled(vandrelsounds);
-    const int remembered = sndvolume;
+    f.sndvoltrackbar->setEnabled(choice.sounds);
+    choice.shown = sndvolume;
     f.voicecheckbox->setFocus();
-    if (f.exec() != QDialog::Accepted) {
-        sndvolume = remembered;
-        return;
-    }
-    if (f.voicecheckbox->isChecked() && !voiceallowed) {
-        if (ttsenum) {
-            listvoices();
-            selectvoice();
-            savevoicesettings();
-        } else {
-            f.voicecheckbox->setChecked(false);
-            showmessage(message(40));
-        }
-    }
-    voiceallowed = f.voicecheckbox->isChecked();
-    session::voiceitem = voiceallowed;
-    showmenu();
-    vandrelsounds = f.vandrelsoundschk->isChecked();
-    savesettings();
+    if (f.exec() != QDialog::Accepted)
+        return false;
+    choice.voice = f.voicecheckbox->isChecked();
+    choice.sounds = f.vandrelsoundschk->isChecked();
+    return true;
 }
 
-void TForm1::environmentsubmenuClick()
+bool TForm1::languagedialog(bool& changed)
 {
     if (!Form3)
-        return;
+        return false;
     TForm3& f = *Form3;
     f.setitemindex(f.indexofbase(languagebase));
     const int remembered = f.itemindex();
     f.focusgroup();
-    // Cancelled, nothing is stored and nothing restored: a language picked stays in force for
-    // the texts looked up from now on, until the program ends.
     if (f.exec() != QDialog::Accepted)
-        return;
-    savelanguage();
-    if (f.itemindex() != remembered)
-        showmessage(message(6));
+        return false;
+    changed = f.itemindex() != remembered;
+    return true;
 }
 
 void TForm1::aboutsubmenuClick()
@@ -328,9 +306,8 @@ void TForm1::redrawscreen()
 
 void TForm1::sharingitemClick(int mode)
 {
-    screenreader::mode = static_cast<screenreader::sharing>(mode);
+    session::sharingitemClick(mode);
     screenmemoroleschanged(printmemo);
-    savescreenreadersettings();
 }
 
 void TForm1::showview()

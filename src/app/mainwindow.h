@@ -61,8 +61,6 @@ public:
     // Program > Start runs the hosted program in the core.
     void StartsubmenuClick();
     void aboutsubmenuClick();
-    void soundssubmenuClick();
-    void environmentsubmenuClick();
     void sharingitemClick(int mode);
     // Shows the screen at the zoom and contrast in force, the window grown or shrunk to hold it
     // where the desktop has room, and stores them.
@@ -77,6 +75,8 @@ public:
     void settingsloaded() override;
     void menuchanged() override;
     bool voicedialog() override;
+    bool soundsdialog(soundchoice& choice) override;
+    bool languagedialog(bool& changed) override;
     void closewindow() override;
     void closemodals() override;
     void quit() override;

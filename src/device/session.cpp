@@ -9,6 +9,7 @@
 #include "platform/messages.h"
 #include "platform/places.h"
 #include "platform/profile.h"
+#include "platform/screenreader.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
 #include "runtime/memory.h"
@@ -346,3 +347,49 @@ std::string windowcaption(const std::string& executable, const std::string& titl
     const std::filesystem::path name = std::filesystem::path(executable).filename();
     return name.stem().string() + " - " + title;
 }
+
+namespace session {
+
+void soundssubmenuClick()
+{
+    sessionhost::soundchoice choice{voiceallowed, vandrelsounds, sndvolume};
+    if (!front().soundsdialog(choice)) {
+        sndvolume = choice.shown;
+        return;
+    }
+    if (choice.voice && !voiceallowed) {
+        if (ttsenum) {
+            listvoices();
+            selectvoice();
+            savevoicesettings();
+        } else {
+            choice.voice = false;
+            showmessage(message(40));
+        }
+    }
+    voiceallowed = choice.voice;
+    voiceitem = voiceallowed;
+    menuchanged();
+    vandrelsounds = choice.sounds;
+    savesettings();
+}
+
+void environmentsubmenuClick()
+{
+    bool changed = false;
+    // Cancelled, nothing is stored and nothing restored: a language picked stays in force for
+    // the texts looked up from now on, until the program ends.
+    if (!front().languagedialog(changed))
+        return;
+    savelanguage();
+    if (changed)
+        showmessage(message(6));
+}
+
+void sharingitemClick(int mode)
+{
+    screenreader::mode = static_cast<screenreader::sharing>(mode);
+    savescreenreadersettings();
+}
+
+}  // namespace session

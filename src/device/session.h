@@ -24,6 +24,20 @@ public:
     virtual void menuchanged() = 0;
     // Shows the voice dialog modally, the focus on its list; true when it closed with OK.
     virtual bool voicedialog() = 0;
+    // Shows the sounds dialog modally with the two switches of choice and the volume in force
+    // (sound::sndvolume, which its slider sets as it moves); true when it closed with OK, choice
+    // then holding the switches as left. shown receives the volume as the dialog showed it,
+    // which a cancel goes back to.
+    struct soundchoice {
+        bool voice;
+        bool sounds;
+        int shown;
+    };
+    virtual bool soundsdialog(soundchoice& choice) = 0;
+    // Shows the language dialog modally at the language in force (a language picked is in force
+    // at once); true when it closed with OK, changed telling whether it closed on another
+    // language than it opened on.
+    virtual bool languagedialog(bool& changed) = 0;
     // Closes the main window as its close box does: the front end then calls closerequested().
     virtual void closewindow() = 0;
     // Closes every modal window that is open, so that the waits inside them end.
@@ -83,6 +97,14 @@ void exitsubmenuClick();
 void usesapi5submenuClick();
 void braillekeyboarditemClick();
 void VoicesubmenuClick();
+// The sounds dialog: the voice allowed (a voice list made when it becomes allowed), the device's
+// sounds, their volume; the volume goes back to what it was when cancelled.
+void soundssubmenuClick();
+// The language dialog: a language chosen is stored, and a change is said to take full effect at
+// the next start.
+void environmentsubmenuClick();
+// How the speaking is shared with a screen reader, stored.
+void sharingitemClick(int mode);
 // The main window is asked to close: false when it must stay (ram.dat could not be written,
 // which is shown); otherwise the ending has run and the front end leaves its loop.
 bool closerequested();

@@ -64,7 +64,10 @@ public:
     void showtexts() override {}
     void settingsloaded() override {}
     void menuchanged() override {}
+    // The terminal has no settings dialogs: its menu commands are not there to ask for them.
     bool voicedialog() override { return false; }
+    bool soundsdialog(soundchoice&) override { return false; }
+    bool languagedialog(bool&) override { return false; }
     void closewindow() override;
     void closemodals() override;
     void quit() override;

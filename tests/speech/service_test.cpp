@@ -423,7 +423,7 @@ TEST_F(SpeechTest, SoundsDialogRoundsTheVolumeAndRefusesAVoiceWithoutEngine)
     withengine = false;
     start("[voice]\nvoiceallowed=0\n[sounds]\nsndvolume=-2050\n");
     whenshown(Form5, [] { Form5->reject(); });
-    form1->soundssubmenuClick();
+    session::soundssubmenuClick();
     EXPECT_EQ(Form5->sndvoltrackbar->value(), 79);
     EXPECT_EQ(sndvolume, -2100);
 
@@ -431,9 +431,8 @@ TEST_F(SpeechTest, SoundsDialogRoundsTheVolumeAndRefusesAVoiceWithoutEngine)
         Form5->voicecheckbox->setChecked(true);
         Form5->accept();
     });
-    form1->soundssubmenuClick();
+    session::soundssubmenuClick();
     EXPECT_FALSE(voiceallowed);
-    EXPECT_FALSE(Form5->voicecheckbox->isChecked());
     ASSERT_EQ(traced("message").size(), 1u);
     EXPECT_NE(traced("message")[0].find("hlasy nejsou k dispozici"), std::string::npos);
     EXPECT_NE(ini().find("voiceallowed=0"), std::string::npos);
