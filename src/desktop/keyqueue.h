@@ -1,18 +1,14 @@
-// Keys handled one at a time per window. A key handler may wait (for its echo to be spoken, for
-// a note), and the wait handles window messages, so the next key would run inside it, and a burst
-// of keys would nest one handler in the other until the stack runs out. A key that arrives while
-// a handler of the same window runs is held instead, and handled, in order, once that handler has
-// returned; it still cuts off what is being said at once. A held key whose window has closed
-// meanwhile goes where the keyboard has gone (the window under it).
+// The Qt windows' keys taken one at a time per window, by the core's rule (device/keyhold.h): a
+// key that arrives while a handler of the same window runs is held, and a held key whose window
+// has closed meanwhile goes where the keyboard has gone (the window under it).
 #pragma once
 
+#include "device/keyhold.h"
+
 #include <QKeyEvent>
-#include <QPointer>
 #include <QWidget>
 
-#include <deque>
 #include <functional>
-#include <memory>
 
 // Where the keys go once the window of closed has closed: the widget with the focus, unless that
 // is still in a hidden window (the window system has not yet moved the activation), else the
@@ -20,6 +16,8 @@
 QWidget* keyboardafter(QWidget* closed);
 
 class keyqueue {
+    keyhold hold;
+
 public:
     // Called from the window's event filter for a key event to receiver. handle() does the
     // window's own steps and gives true when the event is consumed by them; otherwise the
@@ -28,21 +26,10 @@ public:
     bool filter(QObject* receiver, QKeyEvent* event, const std::function<bool()>& handle);
 
     // Runs at once for a key press that is held (for instance, to cut off the speech).
-    std::function<void()> onhold;
+    std::function<void()>& onhold = hold.onhold;
 
     // Whether a key handler of this window is running.
-    bool busy() const { return running; }
+    bool busy() const { return hold.busy(); }
     // Forgets the held keys (the program is ending).
-    void clear() { held.clear(); }
-
-private:
-    struct heldkey {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QKeyEvent> event;
-    };
-    void drain();
-
-    std::deque<heldkey> held;
-    bool running = false;
-    bool draining = false;
+    void clear() { hold.clear(); }
 };

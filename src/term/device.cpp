@@ -15,11 +15,11 @@
 
 namespace {
 
-// Sets a flag for as long as it lives, also when a handler throws.
-struct raised {
+// Marks the review as sounding a signal for as long as it lives, also when the signal throws.
+struct sounding {
     bool& flag;
-    explicit raised(bool& f) : flag(f) { flag = true; }
-    ~raised() { flag = false; }
+    explicit sounding(bool& f) : flag(f) { flag = true; }
+    ~sounding() { flag = false; }
 };
 
 // Each step of a key runs on its own: its error is shown and the next step goes on.
@@ -32,6 +32,20 @@ void step(const std::function<void()>& f)
 
 termdevice::termdevice(termview& v) : view(v)
 {
+    // A key typed while a handler waits cuts off what is said at once, and in the main window
+    // the note too.
+    turns[static_cast<int>(window::main)].onhold = [] {
+        guarded([] {
+            stopspeech();
+            if (sound::noteplaying)
+                endnote();
+        });
+    };
+    turns[static_cast<int>(window::entry)].onhold = [] { guarded([] { stopspeech(); }); };
+    turns[static_cast<int>(window::review)].onhold = [] {
+        if (speech::voiceready)
+            guarded([] { stopspeech(); });
+    };
     session::sethost(this);
     setinputdialog(this);
     vdrcommands::onprinted([this](const std::string& text, std::uint8_t) { view.printed(text); });
@@ -47,48 +61,11 @@ termdevice::~termdevice()
 void termdevice::key(const devicekey& k, bool press, window to)
 {
     const window w = std::find(windows.begin(), windows.end(), to) == windows.end() ? top() : to;
-    if (busy[static_cast<int>(w)]) {
-        held.push_back({k, press, w});
-        // A key typed while a handler waits cuts off what is said at once.
-        if (press)
-            guarded([w] {
-                if (w == window::review && !speech::voiceready)
-                    return;
-                stopspeech();
-                if (w == window::main && sound::noteplaying)
-                    endnote();
-            });
-        return;
-    }
-    handle({k, press, w});
-    drain();
-}
-
-void termdevice::drain()
-{
-    // Only the outermost turn drains, so held keys never nest either.
-    if (draining)
-        return;
-    const raised turn(draining);
-    while (!held.empty()) {
-        if (messages::ending()) {
-            held.clear();
-            break;
-        }
-        pendingkey p = held.front();
-        // A key meant for a window that has closed goes where the keyboard is now.
-        if (std::find(windows.begin(), windows.end(), p.to) == windows.end())
-            p.to = top();
-        if (busy[static_cast<int>(p.to)])
-            break;
-        held.pop_front();
-        handle(p);
-    }
+    turns[static_cast<int>(w)].take([&] { handle({k, press, w}); }, [this, k, press, w] { key(k, press, w); }, press);
 }
 
 void termdevice::handle(const pendingkey& p)
 {
-    const raised turn(busy[static_cast<int>(p.to)]);
     switch (p.to) {
     case window::main:
         mainkey(p);
@@ -214,7 +191,7 @@ void termdevice::openreview()
     // already reach the review.
     announcing = true;
     port::post([this] {
-        const raised opening(announcing);
+        const sounding opening(announcing);
         if (reviewopen)
             guarded([] { reviewannounce(); });
     });
@@ -226,7 +203,7 @@ void termdevice::openreview()
     if (messages::ending())
         return;
     {
-        const raised closing(announcing);
+        const sounding closing(announcing);
         reviewclosesignal();
     }
     reviewclosewords();

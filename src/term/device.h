@@ -5,11 +5,11 @@
 #pragma once
 
 #include "device/entry.h"
+#include "device/keyhold.h"
 #include "device/session.h"
 #include "runtime/input.h"
 #include "script/keynames.h"
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,7 +86,6 @@ private:
         window to;
     };
     void handle(const pendingkey& p);
-    void drain();
     void push(window w);
     void pop(window w);
     void mainkey(const pendingkey& p);
@@ -97,10 +96,8 @@ private:
 
     termview& view;
     std::vector<window> windows{window::main};
-    std::deque<pendingkey> held;
-    // A key handler of each window is running.
-    bool busy[3] = {false, false, false};
-    bool draining = false;
+    // Each window's keys, one at a time.
+    keyhold turns[3];
     bool announcing = false;
     bool leaving = false;
     int shown = 0;

@@ -1,0 +1,46 @@
+#include "keyhold.h"
+
+#include "platform/messages.h"
+
+namespace {
+
+// Clears a flag when the scope ends, also when a handler throws.
+struct raised {
+    bool& flag;
+    explicit raised(bool& f) : flag(f) { flag = true; }
+    ~raised() { flag = false; }
+};
+
+}  // namespace
+
+void keyhold::take(const std::function<void()>& handle, std::function<void()> later, bool press)
+{
+    if (running) {
+        held.push_back(std::move(later));
+        if (press && onhold)
+            onhold();
+        return;
+    }
+    {
+        const raised turn(running);
+        handle();
+    }
+    drain();
+}
+
+void keyhold::drain()
+{
+    // Only the outermost turn drains, so held keys never nest either.
+    if (draining)
+        return;
+    const raised turn(draining);
+    while (!held.empty()) {
+        if (messages::ending()) {
+            held.clear();
+            break;
+        }
+        const std::function<void()> next = std::move(held.front());
+        held.pop_front();
+        next();
+    }
+}
