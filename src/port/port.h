@@ -3,6 +3,21 @@
 // what it needs of the world outside it asks here, and a front end (the Qt desktop, the terminal,
 // a test) answers by installing one frontend before the core runs. Everything the core waits for
 // goes through wait(), the one place where it blocks.
+//
+// What else a front end gives the core, each documented where it is declared:
+// - the windows around the device: sessionhost and devicehost (device/session.h, device/host.h),
+//   entryhost (device/entry.h), inputdialoghost and oninkeyempty (runtime/input.h);
+// - what it shows: the screen's lines (runtime/screen.h, screen::onchange), each print
+//   (runtime/vdrcommands.h, vdrcommands::onprinted), the entry's text and caret (entrydialog::),
+//   the review's copy and caret (screenreview::), the menu's state (session::), the voice
+//   dialog's (voicechoice::);
+// - the speech engines (speech/engines.h usespeechengines, or sapi4::registerclasses and
+//   sapi5::registerclass), the sound output and its wave bank (platform/sound.h,
+//   session::soundless), where the files lie (platform/places.h, settings::settingsfile), the
+//   clock (platform/clock.h).
+// What a front end calls: the keys (FormKeyDown and the others of device/mainkeys.h,
+// entrykeydown, the review's keys of device/review.h, each window's keys taken through
+// device/keyhold.h), the menu's commands and the main window's closing (device/session.h).
 #pragma once
 
 #include <functional>
