@@ -8,6 +8,7 @@
 #include "text/resourcelocalizer.h"
 
 #include <algorithm>
+#include <cstring>
 
 using speech::voiceready;
 
@@ -69,6 +70,53 @@ void place(std::size_t line, std::size_t column)
     caret = copy.linestart(line) + std::min(column, linelength(line));
 }
 
+// What a word move skips over: blanks (control characters are shown as blanks), and the marks
+// that stand as words of their own between the others.
+bool blank(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b <= ' ' || b == 0xA0;
+}
+
+bool mark(char c)
+{
+    return c != 0 && std::strchr(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\", c) != nullptr;
+}
+
+// The column of the next word's start in text from column: the rest of a word or of a run of
+// marks, then the blanks after it.
+std::size_t nextword(const std::string& text, std::size_t column)
+{
+    std::size_t i = column;
+    if (i < text.size() && mark(text[i])) {
+        while (i < text.size() && mark(text[i]))
+            ++i;
+    } else {
+        while (i < text.size() && !blank(text[i]) && !mark(text[i]))
+            ++i;
+    }
+    while (i < text.size() && blank(text[i]))
+        ++i;
+    return i;
+}
+
+// The column of the start of the word before column: the blanks before it, then the word or
+// the run of marks.
+std::size_t previousword(const std::string& text, std::size_t column)
+{
+    std::size_t i = column;
+    while (i > 0 && blank(text[i - 1]))
+        --i;
+    if (i > 0 && mark(text[i - 1])) {
+        while (i > 0 && mark(text[i - 1]))
+            --i;
+    } else {
+        while (i > 0 && !blank(text[i - 1]) && !mark(text[i - 1]))
+            --i;
+    }
+    return i;
+}
+
 }  // namespace
 
 bool reviewforbidden()
@@ -120,6 +168,7 @@ bool reviewmoves(int key, int mods)
         return true;
     case keys::left:
     case keys::right:
+        return true;
     case keys::up:
     case keys::down:
         return !(mods & keys::ctrldown);
@@ -135,16 +184,22 @@ void movereview(int key, int mods)
     const bool ctrl = mods & keys::ctrldown;
     switch (key) {
     case keys::left:
-        if (column > 0)
-            --caret;
-        else if (line > 0)
-            place(line - 1, linelength(line - 1));
+        // At a line's start a move goes to the end of the line before, by word as by character.
+        if (column == 0) {
+            if (line > 0)
+                place(line - 1, linelength(line - 1));
+        } else {
+            place(line, ctrl ? previousword(copy.line(line), column) : column - 1);
+        }
         break;
     case keys::right:
-        if (column < linelength(line))
-            ++caret;
-        else if (line < lastline())
-            place(line + 1, 0);
+        // At a line's end a move goes to the start of the next.
+        if (column >= linelength(line)) {
+            if (line < lastline())
+                place(line + 1, 0);
+        } else {
+            place(line, ctrl ? nextword(copy.line(line), column) : column + 1);
+        }
         break;
     case keys::home:
         caret = ctrl ? 0 : copy.linestart(line);

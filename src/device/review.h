@@ -38,8 +38,9 @@ void reviewclosewords();
 // the caret's line and column. Escape is the front end's to close the window.
 void virtualscrmemoKeyDown(int key);
 // Whether the review moves its caret itself for this key (the arrows, Home and End alone, Ctrl
-// with Home or End); other moves (pages, words) a front end's text view may make and tell by
-// reviewsync().
+// with Left, Right, Home or End); the moves by pages, which depend on how much a front end
+// shows, its text view may make and tell by reviewsync(). Ctrl with Left or Right moves by
+// words: a word or a run of marks (. , ? ! and the like), and the blanks after it.
 bool reviewmoves(int key, int mods);
 void movereview(int key, int mods);
 // The caret after a move that the front end's text view made.

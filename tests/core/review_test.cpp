@@ -64,9 +64,28 @@ TEST_P(ReviewMoves, CaretReaches)
 
 INSTANTIATE_TEST_SUITE_P(Core, ReviewMoves, ::testing::ValuesIn(movecases));
 
-TEST(Review, WordsAndPagesAreTheTextViewsMovesAndTheProgramMayForbidTheReview)
+TEST(Review, CtrlArrowsMoveByWordsAndRunsOfMarksAndOverLineBreaks)
 {
-    EXPECT_FALSE(reviewmoves(keys::left, keys::ctrldown));
+    screenreview::reset();
+    screenreview::copy = screencopy({"GO NORTH, NOW", "AT (LAST)"});
+    using spot = std::pair<std::size_t, std::size_t>;
+    auto walk = [](int key) {
+        EXPECT_TRUE(reviewmoves(key, keys::ctrldown));
+        movereview(key, keys::ctrldown);
+        const std::size_t line = screenreview::copy.lineof(screenreview::caret);
+        return spot{line, screenreview::caret - screenreview::copy.linestart(line)};
+    };
+    std::vector<spot> right, left;
+    for (int i = 0; i < 9; ++i)
+        right.push_back(walk(keys::right));
+    for (int i = 0; i < 9; ++i)
+        left.push_back(walk(keys::left));
+    EXPECT_EQ(right, (std::vector<spot>{{0, 3}, {0, 8}, {0, 10}, {0, 13}, {1, 0}, {1, 3}, {1, 4}, {1, 8}, {1, 9}}));
+    EXPECT_EQ(left, (std::vector<spot>{{1, 8}, {1, 4}, {1, 3}, {1, 0}, {0, 13}, {0, 10}, {0, 8}, {0, 3}, {0, 0}}));
+}
+
+TEST(Review, PagesAreTheTextViewsMovesAndTheProgramMayForbidTheReview)
+{
     EXPECT_FALSE(reviewmoves(keys::right, keys::shiftdown));
     EXPECT_FALSE(reviewmoves(33, 0));  // Page Up
 

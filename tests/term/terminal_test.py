@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the terminal edition in a real pseudo-terminal, 80 columns wide: the run starts at once,
 a command typed at the entry line is answered, the review opens with Up and reads with the arrow
-keys, Escape leaves it; Ctrl+D, SIGTERM and the game's own ending each end the program as Exit
+keys (Ctrl+Right by words), Escape leaves it; Ctrl+D, SIGTERM and the game's own ending each end the program as Exit
 does (ram.dat written, the terminal's mode restored); a narrow terminal and a pipe are refused
 with a message. Usage: terminal_test.py RUN_FOLDER WORK_FOLDER."""
 import fcntl
@@ -114,6 +114,8 @@ check(s.until("nelze vzít tento dopis."), "the command was not answered")
 check(s.until("Vlož data: "), "no entry line after the answer")
 s.type("\x1b[A")
 check(s.until("textová hra"), "Up did not open the review on the screen's first line")
+s.type("\x1b[1;5C")
+check(s.until("textová hra\r\x1b[8C"), "Ctrl+Right did not move the review's cursor to the next word")
 s.type("\x1b[B")
 check(s.until("kvelt1"), "Down did not read the review's next line")
 s.type("\x1b")
