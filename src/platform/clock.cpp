@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -9,13 +10,22 @@ namespace vclock {
 namespace {
 bool fastmode = false;
 std::optional<timeofday> fixed;
+std::function<void(int)> sleeper;
 }  // namespace
 
 void sleep(int ms)
 {
     if (fastmode || ms <= 0)
         return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (sleeper)
+        sleeper(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void setsleeper(std::function<void(int ms)> f)
+{
+    sleeper = std::move(f);
 }
 
 timeofday now()

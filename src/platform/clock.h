@@ -2,6 +2,8 @@
 // headless runs may compress time (--fast) or fix the time of day (--clock).
 #pragma once
 
+#include <functional>
+
 namespace vclock {
 
 struct timeofday {
@@ -10,6 +12,9 @@ struct timeofday {
 
 // Blocks the calling thread for ms milliseconds (no time at all when fast).
 void sleep(int ms);
+// Puts a sleep of the caller's in place of the real one, for a test that checks how long the
+// program asks to sleep without waiting for it (nullptr: the real sleep again).
+void setsleeper(std::function<void(int ms)> f);
 timeofday now();
 
 void setfast(bool fast);

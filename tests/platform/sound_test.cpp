@@ -492,14 +492,17 @@ TEST(SilentOutput, KeepsTimeAsIfItPlayed)
 
     auto& longwave = list.find("long");
     EXPECT_EQ(longwave.durationms(), 120);
-    auto start = std::chrono::steady_clock::now();
+    // A waiting play sleeps through the wave's whole length on the program's clock.
+    std::vector<int> slept;
+    vclock::setsleeper([&slept](int ms) { slept.push_back(ms); });
     longwave.play(true);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(120));
+    vclock::setsleeper(nullptr);
+    EXPECT_EQ(slept, std::vector<int>{120});
     EXPECT_FALSE(longwave.playing());
 
     longwave.setfrequency(10);  // 12 s a pass: a fast clock must not wait for it
     vclock::setfast(true);
-    start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     longwave.play(true);
     vclock::setfast(false);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(6));
