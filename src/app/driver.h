@@ -7,7 +7,8 @@
 #include <QObject>
 #include <QTimer>
 
-#include <deque>
+#include <string>
+#include <vector>
 
 class TForm1;
 class TForm2;

@@ -15,7 +15,6 @@
 #include "sharing.h"
 
 #include "input/entrydialog.h"
-#include "platform/codepage.h"
 #include "platform/places.h"
 #include "desktop/qtport.h"
 #include "desktop/readerwatch.h"
@@ -25,7 +24,6 @@
 #include "review/languagedialog.h"
 #include "review/screenreview.h"
 #include "runtime/input.h"
-#include "runtime/screen.h"
 #include "dialogs/voicedialog.h"
 #include "speech/engines.h"
 #include "dialogs/soundsdialog.h"
@@ -37,7 +35,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 using settings::settingsfile;
 

@@ -132,8 +132,7 @@ void reset()
 
 void FormCreate(const std::string& executable)
 {
-    running = voiceitem = sapi5item = sapi5checked = braillechecked = false;
-    startupended = halted = closed = false;
+    reset();
     voicechoice::reset();
     // The key echo marks capitals with the device's note.
     speech::capitalnote = capitalsignal;

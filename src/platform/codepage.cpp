@@ -47,19 +47,21 @@ void appendutf8(std::string& out, char32_t c)
     }
 }
 
-namespace {
+std::size_t utf8length(unsigned char lead)
+{
+    return lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+}
 
-// Decodes one UTF-8 sequence at s[i]; a malformed one yields U+FFFD and consumes one byte.
 char32_t nextutf8(std::string_view s, std::size_t& i)
 {
     const auto b = static_cast<unsigned char>(s[i]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    const std::size_t len = utf8length(b);
     if (len == 0 || i + len > s.size()) {
         ++i;
         return 0xFFFD;
     }
     char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    for (int k = 1; k < len; ++k) {
+    for (std::size_t k = 1; k < len; ++k) {
         const auto t = static_cast<unsigned char>(s[i + k]);
         if ((t & 0xC0) != 0x80) {
             ++i;
@@ -70,8 +72,6 @@ char32_t nextutf8(std::string_view s, std::size_t& i)
     i += len;
     return c;
 }
-
-}  // namespace
 
 char32_t tounicode(unsigned char b)
 {

@@ -2,6 +2,7 @@
 // edges: Qt display, the speech engines, files written for people (trace, screen dump).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace codepage {
 char32_t tounicode(unsigned char b);
 // The byte for a code point, or -1 when code page 1250 has no such character.
 int fromunicode(char32_t c);
+
+// The bytes of the UTF-8 character that starts with lead; 0 for a byte that starts none.
+std::size_t utf8length(unsigned char lead);
+// Decodes the UTF-8 character at s[i] and moves i past it; a malformed or cut-off one gives
+// U+FFFD and moves one byte.
+char32_t nextutf8(std::string_view s, std::size_t& i);
 
 // Appends the UTF-8 form of one code point.
 void appendutf8(std::string& out, char32_t c);

@@ -21,14 +21,8 @@ const std::map<std::string, namedentry> named = {
 // The one code point of a UTF-8 character; 0 for none.
 char32_t codepoint(const std::string& utf8)
 {
-    if (utf8.empty())
-        return 0;
-    const auto b = static_cast<unsigned char>(utf8[0]);
-    const int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
-    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-    for (int i = 1; i <= extra && i < static_cast<int>(utf8.size()); ++i)
-        c = (c << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-    return c;
+    std::size_t i = 0;
+    return utf8.empty() ? 0 : codepage::nextutf8(utf8, i);
 }
 
 // The capital of a letter among the characters the device's code page holds.

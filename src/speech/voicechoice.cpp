@@ -109,6 +109,12 @@ void choose(int row)
     changed();
 }
 
+void settuning(bool usable)
+{
+    tuning = usable;
+    changed();
+}
+
 void setmaximum(which s, int v)
 {
     slider& k = sliders[s];
@@ -321,8 +327,7 @@ void selectvoice()
         auto highbyte = [](DWORD v) { return (v >> 8) & 0xFF; };
         setslider(voicechoice::volume, highbyte(volumemax), highbyte(volumemin), highbyte(volume));
     }
-    voicechoice::tuning = true;
-    voicechoice::choose(voicechoice::chosen);
+    voicechoice::settuning(true);
     sapi4::check(ttscentral->Register(ttsnotifysink, IID_ITTSNotifySinkA, &notifykey), "Register");
 }
 

@@ -43,6 +43,8 @@ bool dialogactive();
 
 // Chooses row as the program does: nothing is applied.
 void choose(int row);
+// Makes the sliders usable or not.
+void settuning(bool usable);
 // The three ways a slider changes, each position change applied to the voice.
 void setmaximum(which s, int v);
 void setminimum(which s, int v);

@@ -132,8 +132,7 @@ void termdevice::start()
 
 void termdevice::closeentry()
 {
-    if (entryopen)
-        entryopen = false;
+    entryopen = false;
 }
 
 void termdevice::push(window w)

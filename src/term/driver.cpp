@@ -2,6 +2,7 @@
 
 #include "device/braille.h"
 #include "device/session.h"
+#include "platform/codepage.h"
 #include "platform/messages.h"
 #include "runtime/input.h"
 
@@ -72,10 +73,9 @@ void termdriver::send(const std::vector<devicekey>& keys)
 void termdriver::type(const std::string& text)
 {
     for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        send({typedkey(text.substr(i, n))});
-        i += n;
+        const std::size_t start = i;
+        codepage::nextutf8(text, i);
+        send({typedkey(text.substr(start, i - start))});
     }
     send({namedkey("Enter")});
 }

@@ -58,12 +58,6 @@ std::size_t sequencelength(const std::string& s)
     return i < s.size() ? i + 1 : 0;
 }
 
-// The bytes of the UTF-8 character that starts with b.
-std::size_t utf8length(unsigned char b)
-{
-    return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-}
-
 }  // namespace
 
 std::unique_ptr<terminal> terminal::open(std::string& error)
@@ -175,7 +169,7 @@ void terminal::decode(const std::string& bytes)
                 continue;
             }
             // Escape and a character: Alt with that key.
-            const std::size_t len = utf8length(static_cast<unsigned char>(rest[0]));
+            const std::size_t len = std::max<std::size_t>(codepage::utf8length(static_cast<unsigned char>(rest[0])), 1);
             deliver(namedkey("Alt+" + rest.substr(0, len)));
             i += 1 + len;
             continue;
@@ -207,7 +201,7 @@ void terminal::decode(const std::string& bytes)
             ++i;
             continue;
         }
-        const std::size_t len = utf8length(b);
+        const std::size_t len = std::max<std::size_t>(codepage::utf8length(b), 1);
         if (i + len > bytes.size()) {
             pending = bytes.substr(i);
             return;
