@@ -1,7 +1,7 @@
 // vandrel-term: the game in a terminal, for a console screen reader or a session over SSH, and
 // the script driver over the same core.
-#include "device.h"
-#include "driver.h"
+#include "front/device.h"
+#include "front/driver.h"
 #include "terminal.h"
 #include "termport.h"
 
@@ -111,8 +111,8 @@ int main(int argc, char** argv)
     places::choose(executable);
     settings::settingsfile = opt->settings.empty() ? defaultsettingsfile(executable) : opt->settings;
 
-    termview quiet;
-    termdevice device(tty ? tty->view() : quiet);
+    frontview quiet;
+    frontdevice device(tty ? tty->view() : quiet);
     if (tty)
         tty->attach(device, port);
     else
@@ -130,9 +130,9 @@ int main(int argc, char** argv)
     session::makevoices();
 
     int status = 0;
-    std::unique_ptr<termdriver> play;
+    std::unique_ptr<frontdriver> play;
     if (scripted) {
-        play = std::make_unique<termdriver>(device, port, actions);
+        play = std::make_unique<frontdriver>(device, port, actions, "vandrel-term");
         play->start();
     } else {
         // The run starts at once, and when it has ended the program ends as Exit does.

@@ -108,7 +108,7 @@ void terminal::restore()
     raw = false;
 }
 
-void terminal::attach(termdevice& d, termport& p)
+void terminal::attach(frontdevice& d, termport& p)
 {
     device = &d;
     port = &p;

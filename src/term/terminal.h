@@ -5,14 +5,14 @@
 // Enter.
 #pragma once
 
-#include "device.h"
+#include "front/device.h"
 #include "termport.h"
 
 #include <memory>
 #include <string>
 #include <termios.h>
 
-class terminal : public termview {
+class terminal : public frontview {
 public:
     // The terminal on standard input and output, in raw mode; nothing, and a reason in error,
     // when they are no terminal or it is narrower than the screen's 80 columns.
@@ -21,9 +21,9 @@ public:
     terminal(const terminal&) = delete;
     terminal& operator=(const terminal&) = delete;
 
-    termview& view() { return *this; }
+    frontview& view() { return *this; }
     // Reads the keys into device through port's loop, and shows port's boxes.
-    void attach(termdevice& device, termport& port);
+    void attach(frontdevice& device, termport& port);
     // The terminal back in the mode it was found in.
     void restore();
 
@@ -50,7 +50,7 @@ private:
 
     termios saved{};
     bool raw = false;
-    termdevice* device = nullptr;
+    frontdevice* device = nullptr;
     termport* port = nullptr;
     // The column the output has reached on the current line.
     std::size_t column = 0;

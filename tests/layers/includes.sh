@@ -1,14 +1,16 @@
 #!/bin/bash
 # Fails when a file under src/ includes a header of a layer above its own (docs/architecture.md):
 # each folder may include its own headers and those of the layers below it, nothing else. The
-# folders of the core (port to program), the scripts' and the terminal edition's include no Qt
-# header either.
+# folders of the core (port to program), the scripts' and those of the front ends without a
+# window system include no Qt header either.
 # Usage: includes.sh SOURCE_FOLDER
 set -u
 src=${1:?the source folder}/src
 declare -A rank=([port]=0 [platform]=1 [text]=2 [speech]=3 [runtime]=4 [device]=5 [program]=6
-                 [script]=7 [term]=8 [desktop]=8 [shell]=9 [review]=10 [dialogs]=10 [input]=11 [app]=12)
-# Up to script every layer is free of Qt, and so is the terminal edition beside the desktop.
+                 [script]=7 [front]=8 [term]=9 [web]=9 [desktop]=8 [shell]=9 [review]=10 [dialogs]=10 [input]=11
+                 [app]=12)
+# Up to script every layer is free of Qt, and so are the front ends without a window system
+# beside the desktop.
 qtfree=7
 bad=0
 for dir in "$src"/*/; do
@@ -26,12 +28,12 @@ for dir in "$src"/*/; do
       bad=1
     fi
   done < <(grep -HnE '^#include "[a-z]+/' "$dir"* 2>/dev/null)
-  if [ "${rank[$layer]}" -le "$qtfree" ] || [ "$layer" = term ]; then
+  if [ "${rank[$layer]}" -le "$qtfree" ] || [[ $layer =~ ^(front|term|web)$ ]]; then
     while IFS=: read -r file line text; do
       echo "${file#"$src"/}:$line: $layer includes Qt: $text"
       bad=1
     done < <(grep -HnE '^#include <Q|^#include <qpa/|^#include <Qt' "$dir"* 2>/dev/null)
   fi
 done
-[ "$bad" -eq 0 ] && echo "every include of src/ follows the layer order, and the core, the scripts and the terminal include no Qt"
+[ "$bad" -eq 0 ] && echo "every include of src/ follows the layer order, and the core, the scripts and the front ends without a window system include no Qt"
 exit "$bad"

@@ -1,22 +1,22 @@
-// The terminal edition's script driver: the shared driver logic (script/player.h) acting on the
-// terminal edition's windows. Keys are posted to the loop and delivered there, as a window system
+// The script driver of the front ends without a window system: the shared driver logic
+// (script/player.h) acting on their windows. Keys are posted to the loop and delivered there, as a window system
 // delivers them, and the player takes its turn at the end of every wait.
 #pragma once
 
 #include "device.h"
-#include "termport.h"
+#include "loop.h"
 
 #include "script/player.h"
 
 #include <chrono>
 #include <vector>
 
-class termdriver : public scriptstage {
+class frontdriver : public scriptstage {
 public:
-    termdriver(termdevice& device, termport& port, std::vector<scriptaction> actions);
-    ~termdriver() override;
-    termdriver(const termdriver&) = delete;
-    termdriver& operator=(const termdriver&) = delete;
+    frontdriver(frontdevice& device, frontloop& port, std::vector<scriptaction> actions, const char* program);
+    ~frontdriver() override;
+    frontdriver(const frontdriver&) = delete;
+    frontdriver& operator=(const frontdriver&) = delete;
 
     // Chooses Program > Start and begins feeding the script.
     void start() { player.start(); }
@@ -25,7 +25,7 @@ public:
     bool entryshown() const override { return device.entryshown(); }
     int showings() const override { return device.showings(); }
     bool inflight() const override { return posting > 0; }
-    bool reviewshown() const override { return device.top() == termdevice::window::review; }
+    bool reviewshown() const override { return device.top() == frontdevice::window::review; }
     bool reviewsignalling() const override { return device.reviewsignalling(); }
     bool running() const override;
     void type(const std::string& text) override;
@@ -42,8 +42,8 @@ private:
     // The time until the idle action is over; -1 when not idling.
     int idleleft() const;
 
-    termdevice& device;
-    termport& port;
+    frontdevice& device;
+    frontloop& port;
     scriptplayer player;
     int posting = 0;
     bool ticking = false;

@@ -1,7 +1,7 @@
-// The device as the terminal edition runs it: the main screen, the data-entry dialog and the
-// screen review as a stack of windows, the keys going to the top one, one at a time, as the
-// desktop's windows take them. What is shown goes to a termview: the terminal, or nothing for
-// the script driver.
+// The device as a front end without a window system runs it: the main screen, the data-entry
+// dialog and the screen review as a stack of windows, the keys going to the top one, one at a
+// time, as the desktop's windows take them. What is shown goes to a frontview: the terminal, the
+// web page, or nothing for the script driver.
 #pragma once
 
 #include "device/entry.h"
@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-// What the edition shows; every call comes after the change it tells of.
-class termview {
+// What the front end shows; every call comes after the change it tells of.
+class frontview {
 public:
-    virtual ~termview() = default;
+    virtual ~frontview() = default;
     // A print's text was written to the screen.
     virtual void printed(const std::string& cp1250) { (void)cp1250; }
     // The data-entry dialog showed, changed its text or caret, or closed.
@@ -30,14 +30,14 @@ public:
     virtual void reviewhidden() {}
 };
 
-class termdevice : public sessionhost, public inputdialoghost, public entryhost {
+class frontdevice : public sessionhost, public inputdialoghost, public entryhost {
 public:
     enum class window { main, entry, review };
 
-    explicit termdevice(termview& view);
-    ~termdevice() override;
-    termdevice(const termdevice&) = delete;
-    termdevice& operator=(const termdevice&) = delete;
+    explicit frontdevice(frontview& view);
+    ~frontdevice() override;
+    frontdevice(const frontdevice&) = delete;
+    frontdevice& operator=(const frontdevice&) = delete;
 
     // A key going down or coming up in the window to, which was the top one when the key was
     // sent (a window that has closed meanwhile hands it to the top one). A key that arrives
@@ -94,7 +94,7 @@ private:
     // Waits, handling events, until done() or the program ends.
     void modal(const std::function<bool()>& done);
 
-    termview& view;
+    frontview& view;
     std::vector<window> windows{window::main};
     // Each window's keys, one at a time.
     keyhold turns[3];

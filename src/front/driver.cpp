@@ -8,8 +8,8 @@
 
 #include <cctype>
 
-termdriver::termdriver(termdevice& d, termport& p, std::vector<scriptaction> a)
-    : device(d), port(p), player(*this, std::move(a), "vandrel-term")
+frontdriver::frontdriver(frontdevice& d, frontloop& p, std::vector<scriptaction> a, const char* program)
+    : device(d), port(p), player(*this, std::move(a), program)
 {
     device.onrunfinished = [this](bool error) { player.runfinished(error); };
     oninkeyempty([this] { player.emptyinkey(); });
@@ -34,7 +34,7 @@ termdriver::termdriver(termdevice& d, termport& p, std::vector<scriptaction> a)
     port.nextturn = [this] { return idleleft(); };
 }
 
-termdriver::~termdriver()
+frontdriver::~frontdriver()
 {
     port.turn = nullptr;
     port.nextturn = nullptr;
@@ -43,12 +43,12 @@ termdriver::~termdriver()
     device.onrunfinished = nullptr;
 }
 
-bool termdriver::running() const
+bool frontdriver::running() const
 {
     return session::running;
 }
 
-int termdriver::idleleft() const
+int frontdriver::idleleft() const
 {
     if (!idling)
         return -1;
@@ -57,7 +57,7 @@ int termdriver::idleleft() const
     return static_cast<int>(std::max<long long>(left.count(), 0));
 }
 
-void termdriver::send(const std::vector<devicekey>& keys)
+void frontdriver::send(const std::vector<devicekey>& keys)
 {
     const auto to = device.top();
     for (bool press : {true, false})
@@ -70,7 +70,7 @@ void termdriver::send(const std::vector<devicekey>& keys)
         }
 }
 
-void termdriver::type(const std::string& text)
+void frontdriver::type(const std::string& text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
@@ -80,12 +80,12 @@ void termdriver::type(const std::string& text)
     send({namedkey("Enter")});
 }
 
-void termdriver::press(const std::string& k)
+void frontdriver::press(const std::string& k)
 {
     send({namedkey(k)});
 }
 
-void termdriver::chord(const std::string& dots)
+void frontdriver::chord(const std::string& dots)
 {
     std::vector<devicekey> keys;
     if (dots == "space")
@@ -98,13 +98,13 @@ void termdriver::chord(const std::string& dots)
     send(keys);
 }
 
-void termdriver::idle(int ms)
+void frontdriver::idle(int ms)
 {
     idling = true;
     idleend = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
 }
 
-void termdriver::finish()
+void frontdriver::finish()
 {
     // Closing the main window as a user would writes ram.dat and ends any run in progress; a
     // window still open would hold the ending, so it is closed first.

@@ -30,7 +30,7 @@ void step(const std::function<void()>& f)
 
 }  // namespace
 
-termdevice::termdevice(termview& v) : view(v)
+frontdevice::frontdevice(frontview& v) : view(v)
 {
     // A key typed while a handler waits cuts off what is said at once, and in the main window
     // the note too.
@@ -51,20 +51,20 @@ termdevice::termdevice(termview& v) : view(v)
     vdrcommands::onprinted([this](const std::string& text, std::uint8_t) { view.printed(text); });
 }
 
-termdevice::~termdevice()
+frontdevice::~frontdevice()
 {
     vdrcommands::onprinted(nullptr);
     setinputdialog(nullptr);
     session::sethost(nullptr);
 }
 
-void termdevice::key(const devicekey& k, bool press, window to)
+void frontdevice::key(const devicekey& k, bool press, window to)
 {
     const window w = std::find(windows.begin(), windows.end(), to) == windows.end() ? top() : to;
     turns[static_cast<int>(w)].take([&] { handle({k, press, w}); }, [this, k, press, w] { key(k, press, w); }, press);
 }
 
-void termdevice::handle(const pendingkey& p)
+void frontdevice::handle(const pendingkey& p)
 {
     switch (p.to) {
     case window::main:
@@ -79,7 +79,7 @@ void termdevice::handle(const pendingkey& p)
     }
 }
 
-void termdevice::mainkey(const pendingkey& p)
+void frontdevice::mainkey(const pendingkey& p)
 {
     if (p.press) {
         keys::press(p.k.code);
@@ -92,7 +92,7 @@ void termdevice::mainkey(const pendingkey& p)
     }
 }
 
-void termdevice::entrykey(const pendingkey& p)
+void frontdevice::entrykey(const pendingkey& p)
 {
     if (p.press) {
         keys::press(p.k.code);
@@ -106,7 +106,7 @@ void termdevice::entrykey(const pendingkey& p)
         view.entrychanged();
 }
 
-void termdevice::reviewkey(const pendingkey& p)
+void frontdevice::reviewkey(const pendingkey& p)
 {
     if (!p.press) {
         keys::release(p.k.code);
@@ -125,17 +125,17 @@ void termdevice::reviewkey(const pendingkey& p)
     }
 }
 
-void termdevice::start()
+void frontdevice::start()
 {
     port::post([this] { session::StartsubmenuClick(runprog); });
 }
 
-void termdevice::closeentry()
+void frontdevice::closeentry()
 {
     entryopen = false;
 }
 
-void termdevice::push(window w)
+void frontdevice::push(window w)
 {
     // The main window losing the keyboard forgets the keys held down in it.
     if (top() == window::main)
@@ -143,41 +143,41 @@ void termdevice::push(window w)
     windows.push_back(w);
 }
 
-void termdevice::pop(window w)
+void frontdevice::pop(window w)
 {
     if (const auto it = std::find(windows.rbegin(), windows.rend(), w); it != windows.rend())
         windows.erase(std::next(it).base());
 }
 
-void termdevice::modal(const std::function<bool()>& done)
+void frontdevice::modal(const std::function<bool()>& done)
 {
     while (!done() && !leaving && !messages::ending())
         port::current().wait(true, 1000);
 }
 
-void termdevice::closewindow()
+void frontdevice::closewindow()
 {
     session::closerequested();
 }
 
-void termdevice::closemodals()
+void frontdevice::closemodals()
 {
     entryopen = false;
     reviewopen = false;
 }
 
-void termdevice::quit()
+void frontdevice::quit()
 {
     leaving = true;
 }
 
-void termdevice::runfinished(bool failed)
+void frontdevice::runfinished(bool failed)
 {
     if (onrunfinished)
         onrunfinished(failed);
 }
 
-void termdevice::openreview()
+void frontdevice::openreview()
 {
     // The hosted program may forbid the review.
     if (reviewforbidden())
@@ -208,23 +208,23 @@ void termdevice::openreview()
     reviewclosewords();
 }
 
-void termdevice::endprogram()
+void frontdevice::endprogram()
 {
     guarded([] { session::endprocess(); });
 }
 
-void termdevice::confirm()
+void frontdevice::confirm()
 {
     entryaccepted = true;
     entryopen = false;
 }
 
-void termdevice::prepare()
+void frontdevice::prepare()
 {
     entryprepared();
 }
 
-bool termdevice::showmodal()
+bool frontdevice::showmodal()
 {
     entryaccepted = false;
     entryopen = true;
@@ -241,7 +241,7 @@ bool termdevice::showmodal()
     return entryaccepted;
 }
 
-std::string termdevice::text() const
+std::string frontdevice::text() const
 {
     return entrydialog::text;
 }
