@@ -28,6 +28,15 @@ public:
     virtual void reviewshown() {}
     virtual void reviewchanged() {}
     virtual void reviewhidden() {}
+    // The core's requests of the windows around the device (device/session.h's sessionhost): the
+    // texts of the interface language, the settings just loaded, the menu's state; a front end
+    // without settings dialogs answers false, as its menu never asks for them.
+    virtual void showtexts() {}
+    virtual void settingsloaded() {}
+    virtual void menuchanged() {}
+    virtual bool voicedialog() { return false; }
+    virtual bool soundsdialog(sessionhost::soundchoice& choice) { (void)choice; return false; }
+    virtual bool languagedialog(bool& changed) { (void)changed; return false; }
 };
 
 class frontdevice : public sessionhost, public inputdialoghost, public entryhost {
@@ -61,13 +70,12 @@ public:
     std::function<void(bool failed)> onrunfinished;
 
     // The core's requests.
-    void showtexts() override {}
-    void settingsloaded() override {}
-    void menuchanged() override {}
-    // The terminal has no settings dialogs: its menu commands are not there to ask for them.
-    bool voicedialog() override { return false; }
-    bool soundsdialog(soundchoice&) override { return false; }
-    bool languagedialog(bool&) override { return false; }
+    void showtexts() override { view.showtexts(); }
+    void settingsloaded() override { view.settingsloaded(); }
+    void menuchanged() override { view.menuchanged(); }
+    bool voicedialog() override { return view.voicedialog(); }
+    bool soundsdialog(soundchoice& choice) override { return view.soundsdialog(choice); }
+    bool languagedialog(bool& changed) override { return view.languagedialog(changed); }
     void closewindow() override;
     void closemodals() override;
     void quit() override;

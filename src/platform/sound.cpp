@@ -6,7 +6,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#else
+#include "alsoftext.h"
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -238,7 +242,9 @@ private:
 
     void run()
     {
+#ifndef __EMSCRIPTEN__  // a web page has no such thread: its OpenAL cannot pause
         pthread_setname_np(pthread_self(), "sound-quiet");
+#endif
         // This thread's own current context, so it never changes the one the other threads use.
         setthreadcontext_(context_);
         std::unique_lock lock(m_);

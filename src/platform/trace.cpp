@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace trace {
 namespace {
@@ -83,8 +84,19 @@ std::string jsonnumber(double v)
         return std::string(buf) == "-0" ? "0" : buf;
     }
     char buf[32];
+#ifdef __EMSCRIPTEN__
+    // Emscripten's C++ library has no floating-point to_chars: the fewest digits that read back
+    // as the same number, as to_chars gives them.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v)
+            break;
+    }
+    return buf;
+#else
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
+#endif
 }
 
 void print(const std::string& text, int mode)

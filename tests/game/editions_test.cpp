@@ -5,17 +5,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct walkthrough {
-    const char* name;
-    std::string script;
-};
-
 void PrintTo(const walkthrough& w, std::ostream* out)
 {
     *out << w.name;
 }
+
+namespace {
 
 class editions : public ::testing::TestWithParam<walkthrough> {};
 
@@ -33,16 +28,7 @@ TEST_P(editions, WriteTheSameTraceAndScreen)
         ASSERT_EQ(a.trace[i], b.trace[i]) << "event " << i << ": " << a.trace[i].event() << " / " << b.trace[i].event();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walks, editions,
-    ::testing::Values(
-        walkthrough{"won", way::won() + walk({"key x", "key n"})},
-        walkthrough{"deathandreplay", way::start() + walk({"v", "a", "key n", "v", "ne"})},
-        walkthrough{"falls", way::r10() + walk({"v", "z"})},
-        walkthrough{"judge", way::d() + walk({"v"})},
-        walkthrough{"burns", way::a() + walk({"inventář", "slovník", "s"})},
-        walkthrough{"review", "key Up\nkey Down\nkey Right\nkey End\nkey Escape\n" + way::start() + "dialog\npress Up\nkey Escape\nclose\n"},
-        walkthrough{"scriptleft", way::start() + walk({"z", "z"})}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Walks, editions, ::testing::ValuesIn(walkthroughs()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -46,3 +46,17 @@ WAY(won, i() + walk({"key n", "key n", "key a"}))
 #undef WAY
 
 }  // namespace way
+
+const std::vector<walkthrough>& walkthroughs()
+{
+    static const std::vector<walkthrough> all = {
+        {"won", way::won() + walk({"key x", "key n"})},
+        {"deathandreplay", way::start() + walk({"v", "a", "key n", "v", "ne"})},
+        {"falls", way::r10() + walk({"v", "z"})},
+        {"judge", way::d() + walk({"v"})},
+        {"burns", way::a() + walk({"inventář", "slovník", "s"})},
+        {"review", "key Up\nkey Down\nkey Right\nkey End\nkey Escape\n" + way::start() +
+                       "dialog\npress Up\nkey Escape\nclose\n"},
+        {"scriptleft", way::start() + walk({"z", "z"})}};
+    return all;
+}

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One script line per step: "key K" stays a key, anything else is typed as a command.
 std::string walk(std::initializer_list<std::string_view> steps);
@@ -34,3 +35,11 @@ const std::string& i();  // R50's first question
 // The winning walk up to the final question (the third plane boarded with key a).
 const std::string& won();
 }  // namespace way
+
+// Walks through the game that every edition must play alike: the same traces, screens and exit
+// statuses from the desktop's headless driver, the terminal edition's and the web page's.
+struct walkthrough {
+    const char* name;
+    std::string script;
+};
+const std::vector<walkthrough>& walkthroughs();

@@ -1,0 +1,38 @@
+#include "webport.h"
+
+#include <emscripten.h>
+
+namespace {
+
+EM_ASYNC_JS(void, pagesleep, (int ms), {
+    await Module.vandrelSleep(ms);
+});
+
+EM_JS(void, pagewake, (), {
+    Module.vandrelWake();
+});
+
+}  // namespace
+
+webport::webport()
+{
+    port::install(this);
+}
+
+webport::~webport()
+{
+    port::install(nullptr);
+}
+
+void webport::sleep(int timeout)
+{
+    // The events the page hands over are posted work already: with nothing to wait for, the loop
+    // goes on without giving up the thread.
+    if (timeout > 0)
+        pagesleep(timeout);
+}
+
+void webport::wake()
+{
+    pagewake();
+}
