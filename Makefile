@@ -4,12 +4,13 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps test-asan fuzz deb bench
+.PHONY: run test build deps test-asan fuzz deb bench web web-serve
 
 # Each command installs only the package groups of scripts/deps.sh that it needs; what a
 # command's target sets here holds for the targets it depends on too.
 DEPS = run
-test test-asan: DEPS = test
+test test-asan: DEPS = test web
+web web-serve: DEPS = web
 fuzz: DEPS = fuzz
 deb: DEPS = deb
 bench: DEPS = bench
@@ -24,8 +25,23 @@ build: deps
 run: build
 	@scripts/run.sh $(BUILD)/run
 
-test: build
+test: build web
+	@scripts/npmdeps.sh tests/web
 	@cd $(BUILD) && ctest --output-on-failure --no-tests=error --timeout 300 -j $(JOBS)
+
+# The web edition: the core and the page compiled by Debian's emscripten into build-web/site, a
+# static site for any web server. The carried program's translator and the wave bank come from
+# the native build. make web-serve serves the site at http://127.0.0.1:8080/.
+WEB_BUILD ?= build-web
+web: build
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DVANDREL_BASIC2CPP=$(CURDIR)/$(BUILD)/tools/basic2cpp/basic2cpp \
+	  -DVANDREL_SOUNDS=$(CURDIR)/$(BUILD)/run/sounds.dat >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+	@scripts/sitesize.sh $(WEB_BUILD)/site
+
+web-serve: web
+	@node scripts/webserve.js $(WEB_BUILD)/site 8080
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
 # second build folder. Any report fails the test that caused it; scripts/lsan.supp names the leaks

@@ -7,6 +7,7 @@
 #   fuzz   the fuzz targets, built with clang
 #   deb    the Debian package's build and its check
 #   bench  the desktop audio benchmark
+#   web    the web edition: emscripten, and Chromium and Node.js for its checks
 # As root it installs with apt-get, else through sudo; with neither it names the missing packages
 # and how to install them, and fails.
 set -e
@@ -22,6 +23,10 @@ test="libgtest-dev python3 python3-pyatspi desktop-file-utils appstream man-db o
   fontconfig fonts-dejavu-core fonts-noto-mono $bench"
 fuzz="clang libclang-rt-14-dev zlib1g-dev"
 deb="build-essential debhelper dpkg-dev lintian libopenal-data"
+# Node.js and npm are looked for as commands: a machine may have them from elsewhere.
+web="emscripten chromium"
+command -v node >/dev/null 2>&1 || web="$web nodejs"
+command -v npm >/dev/null 2>&1 || web="$web npm"
 
 packages=$run
 for group in "$@"; do
@@ -31,7 +36,8 @@ for group in "$@"; do
         fuzz) packages="$packages $fuzz" ;;
         deb) packages="$packages $deb" ;;
         bench) packages="$packages $bench" ;;
-        *) echo "usage: scripts/deps.sh [run|test|fuzz|deb|bench]..." >&2; exit 2 ;;
+        web) packages="$packages $web" ;;
+        *) echo "usage: scripts/deps.sh [run|test|fuzz|deb|bench|web]..." >&2; exit 2 ;;
     esac
 done
 

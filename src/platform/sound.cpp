@@ -90,6 +90,9 @@ void nothing(const char*, int, const char*, int, const char*, ...) {}
 void quietlibraries()
 {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+#ifdef __EMSCRIPTEN__  // a web page's OpenAL is no library over ALSA
+    return;
+#endif
     using handler = void (*)(const char*, int, const char*, int, const char*, ...);
     static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
     if (!alsa)

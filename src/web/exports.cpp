@@ -4,11 +4,16 @@
 #include "page.h"
 
 #include "device/boxes.h"
+#include "device/entry.h"
 #include "device/session.h"
 #include "program/vdrprog.h"
 #include "runtime/memory.h"
 #include "script/keynames.h"
+#include "platform/codepage.h"
+#include "platform/screenreader.h"
 #include "speech/browservoice.h"
+#include "text/desktoptexts.h"
+#include "text/resourcelocalizer.h"
 
 #include <emscripten.h>
 
@@ -64,6 +69,17 @@ EMSCRIPTEN_KEEPALIVE void vandrel_command(const char* name)
     port::post([c = std::string(name)] { guarded([&] { command(c); }); });
 }
 
+// The text that the page's own text field holds (UTF-8), in place of the entry's, the caret at its
+// end: the field of the mode where the screen reader reads everything edits by itself.
+EMSCRIPTEN_KEEPALIVE void vandrel_entrytext(const char* text)
+{
+    if (pagedevice)
+        port::post([t = codepage::fromutf8(text)] {
+            entrydialog::text = t;
+            entrydialog::caret = t.size();
+        });
+}
+
 // The entry dialog closed by its close button.
 EMSCRIPTEN_KEEPALIVE void vandrel_closeentry()
 {
@@ -82,6 +98,35 @@ EMSCRIPTEN_KEEPALIVE void vandrel_boxanswered()
 EMSCRIPTEN_KEEPALIVE void vandrel_utterance(int id, int ended)
 {
     browservoice::utterance(id, ended != 0);
+}
+
+// How the page shares the speaking with a screen reader: 0 the page speaks itself, as without
+// one; 1 the screen reader reads everything and the page's voice is silent. Stored.
+EMSCRIPTEN_KEEPALIVE void vandrel_sharing(int readerspeaks)
+{
+    port::post([readerspeaks] {
+        screenreader::setrunning(readerspeaks != 0);
+        guarded([&] {
+            session::sharingitemClick(static_cast<int>(readerspeaks ? screenreader::sharing::readerspeaks
+                                                                    : screenreader::sharing::alone));
+        });
+    });
+}
+
+// Message n of the catalogue in the language in use, UTF-8; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* vandrel_message(int n)
+{
+    static std::string text;
+    text = codepage::toutf8(message(n));
+    return text.c_str();
+}
+
+// A caption of desktoptexts' in the language in use, UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* vandrel_desktoptext(int which)
+{
+    if (which < 0 || which >= desktoptexts::count)
+        return "";
+    return desktoptexts::text(static_cast<desktoptexts::id>(which));
 }
 
 // The device's memory, 65,536 bytes, as it is now.

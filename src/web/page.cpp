@@ -131,7 +131,7 @@ void webview::showtexts()
 void webview::menuchanged()
 {
     showmenu(session::running, session::voiceitem, session::sapi5item, session::sapi5checked, session::braillechecked,
-             session::caption.c_str());
+             codepage::toutf8(session::caption).c_str());
 }
 
 void webview::box(const std::string& text, bool error)

@@ -54,7 +54,8 @@ const vandrelModule = (() => {
   }
 
   // Starts an instance with the command line args; files (path -> text or bytes) are written
-  // before it runs, hooks are added to the module (vandrelView, vandrelSpeak). Resolves to
+  // before it runs, hooks are added to the module (vandrelView, vandrelSpeak; vandrelStarted,
+  // called with the module before main runs). Resolves to
   // {module, exited}, exited resolving to the exit status once main has returned.
   async function start(args, files = {}, hooks = {}) {
     const {wasm, data} = await load();
@@ -78,6 +79,7 @@ const vandrelModule = (() => {
           if (folder && !m.FS.analyzePath(folder).exists) m.FS.mkdirTree(folder);
           m.FS.writeFile(path, content);
         }
+        if (m.vandrelStarted) m.vandrelStarted(m);
       }],
       vandrelExited: (code) => exited(code),
     });

@@ -1,5 +1,621 @@
+// The web page: the device's screen, its menu, the data-entry dialog, the review and the boxes,
+// shown as the core tells and forwarding the user's keys and commands to it. The core keeps every
+// behaviour of the device; this script only shows, forwards, and keeps the memory image and the
+// settings in the browser's storage.
 'use strict';
-window.vandrel = {
-  ready: vandrelModule.load().then(() => true),
-  runScript: (script, options) => vandrelModule.runScript(script, options),
-};
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+
+  // --- What the browser keeps between visits --------------------------------------------------
+  const store = {
+    get(key) { try { return localStorage.getItem(`vandrel.${key}`); } catch { return null; } },
+    set(key, value) { try { localStorage.setItem(`vandrel.${key}`, value); } catch { /* storage full or off */ } },
+    ram() {
+      const text = store.get('ram');
+      if (!text) return null;
+      const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+      return bytes.length <= 65536 ? bytes : null;
+    },
+    setram(bytes) {
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+      store.set('ram', btoa(text));
+    },
+    // The settings file as localStorage keys "vandrel.setting.SECTION.KEY", and back.
+    settingsfile() {
+      const sections = new Map();
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        const m = /^vandrel\.setting\.([^.]+)\.(.+)$/.exec(key || '');
+        if (!m) continue;
+        if (!sections.has(m[1])) sections.set(m[1], []);
+        sections.get(m[1]).push(`${m[2]}=${localStorage.getItem(key)}`);
+      }
+      let text = '';
+      for (const [section, lines] of sections) text += `[${section}]\n${lines.join('\n')}\n`;
+      return text;
+    },
+    setsettingsfile(text) {
+      let section = '';
+      for (const raw of text.split(/\r?\n/)) {
+        const line = raw.trim();
+        const head = /^\[(.+)\]$/.exec(line);
+        if (head) { section = head[1]; continue; }
+        const at = line.indexOf('=');
+        if (section && at > 0) store.set(`setting.${section}.${line.slice(0, at)}`, line.slice(at + 1));
+      }
+    },
+  };
+
+  // --- Texts of the page's own that the device never had ---------------------------------------
+  const owntexts = {
+    czech: {
+      welcome: 'Vandrel – vítejte', question: 'Jak má stránka mluvit?', self: 'Stránka mluví sama (doporučeno)',
+      reader: 'Vše čte můj čtečka obrazovky', ok: 'Pokračovat', saveram: 'Uložit paměť do souboru...',
+      loadram: 'Načíst paměť ze souboru...', badram: 'Soubor paměti musí mít nejvýše 65 536 bajtů. Nic se nezměnilo.',
+      running: 'Paměť lze načíst jen tehdy, když program neběží.', loaded: 'Paměť načtena.', browservoice: 'Používat hlas prohlížeče',
+      device: 'Vandrel', ended: 'Program skončil. Znovu jej spustíte obnovením stránky.', novoice: 'Prohlížeč nemá žádný hlas.',
+    },
+    english: {
+      welcome: 'Vandrel – welcome', question: 'How should the page speak?', self: 'The page speaks itself (recommended)',
+      reader: 'My screen reader reads everything', ok: 'Continue', saveram: 'Save the memory image to a file...',
+      loadram: 'Load the memory image from a file...', badram: 'A memory image holds at most 65,536 bytes. Nothing was changed.',
+      running: 'The memory image can be loaded only while the program is not running.', loaded: 'Memory image loaded.',
+      browservoice: "Use the browser's voice", device: 'Vandrel', ended: 'The program has ended. Reload the page to start it again.',
+      novoice: 'The browser has no voice.',
+    },
+    slovak: {
+      welcome: 'Vandrel – vitajte', question: 'Ako má stránka hovoriť?', self: 'Stránka hovorí sama (odporúčané)',
+      reader: 'Všetko číta moja čítačka obrazovky', ok: 'Pokračovať', saveram: 'Uložiť pamäť do súboru...',
+      loadram: 'Načítať pamäť zo súboru...', badram: 'Súbor pamäte môže mať najviac 65 536 bajtov. Nič sa nezmenilo.',
+      running: 'Pamäť možno načítať, len keď program nebeží.', loaded: 'Pamäť načítaná.', browservoice: 'Používať hlas prehliadača',
+      device: 'Vandrel', ended: 'Program skončil. Znova ho spustíte obnovením stránky.', novoice: 'Prehliadač nemá žiadny hlas.',
+    },
+  };
+  const langcodes = {czech: 'cs', english: 'en', slovak: 'sk'};
+  let language = {czech: 'czech', en: 'english', sk: 'slovak'}[store.get('language')] || 'czech';
+  const own = (key) => owntexts[language][key];
+
+  // --- Audio: the first key or click lets the page's audio contexts play ------------------------
+  const contexts = [];
+  for (const name of ['AudioContext', 'webkitAudioContext']) {
+    const Original = window[name];
+    if (!Original) continue;
+    window[name] = class extends Original {
+      constructor(...args) { super(...args); contexts.push(this); }
+    };
+  }
+  const unlockaudio = () => contexts.forEach((c) => c.state === 'suspended' && c.resume());
+  window.addEventListener('keydown', unlockaudio, true);
+  window.addEventListener('pointerdown', unlockaudio, true);
+
+  // --- The player's instance of the core ----------------------------------------------------------
+  let player = null;
+  let readerspeaks = store.get('sharing') === '1';
+  const state = {menu: {}, entry: false, review: false, box: false, ended: false, focusback: null};
+  const call = (name, ...args) => player && player.module.ccall(name, null, args.map((a) => typeof a === 'string' ? 'string' : 'number'), args);
+  const text = (n) => (player ? player.module.ccall('vandrel_message', 'string', ['number'], [n]) : '');
+  const desktoptext = (n) => (player ? player.module.ccall('vandrel_desktoptext', 'string', ['number'], [n]) : '');
+  const plain = (caption) => caption.replace(/&(.)/g, '$1').replace(/\.\.\.$/, '');
+
+  const view = {
+    screen(lines, row, column) {
+      const screen = $('screen');
+      screen.textContent = '';
+      lines.forEach((line, r) => {
+        const shown = line.padEnd(80, ' ');
+        if (r === row && column < 80) {
+          screen.append(shown.slice(0, column));
+          const at = document.createElement('span');
+          at.className = 'at';
+          at.textContent = shown[column];
+          screen.append(at, shown.slice(column + 1));
+        } else {
+          screen.append(shown);
+        }
+        if (r < lines.length - 1) screen.append('\n');
+      });
+    },
+    printed(printed) {
+      // What the screen reader reads when it reads everything: each printed line, politely.
+      if (readerspeaks && printed.trim()) {
+        const line = document.createElement('div');
+        line.textContent = printed;
+        $('said').append(line);
+        while ($('said').childElementCount > 50) $('said').firstElementChild.remove();
+      }
+    },
+    entry(open, value, caret, accepted) {
+      const entry = $('entry');
+      if (open) {
+        showfield('entry-shown', value, caret);
+        $('entry-input').value = value;
+        if (entry.hidden) {
+          state.focusback = document.activeElement;
+          entry.hidden = false;
+          $('entry-field').hidden = readerspeaks;
+          $('entry-input').hidden = !readerspeaks;
+          (readerspeaks ? $('entry-input') : $('entry-field')).focus();
+        }
+      } else if (!entry.hidden) {
+        entry.hidden = true;
+        restorefocus();
+      }
+      state.entry = open;
+      void accepted;
+    },
+    review(open, line, column) {
+      const review = $('review');
+      if (open) {
+        showfield('review-shown', line, column);
+        if (review.hidden) {
+          state.focusback = state.entry ? (readerspeaks ? $('entry-input') : $('entry-field')) : document.activeElement;
+          review.hidden = false;
+          $('review-field').focus();
+        }
+      } else if (!review.hidden) {
+        review.hidden = true;
+        restorefocus();
+      }
+      state.review = open;
+    },
+    menu(m) {
+      state.menu = m;
+      const base = text(24);
+      if (owntexts[base] && base !== language) {
+        language = base;
+        store.set('language', langcodes[base]);
+      }
+      document.documentElement.lang = langcodes[language];
+      document.title = m.caption || 'Vandrel';
+      $('caption').textContent = m.caption || 'Vandrel';
+      buildmenu();
+      $('device').setAttribute('aria-label', plain(text(26)));
+      $('entry-title').textContent = plain(text(23));
+      $('review-title').textContent = plain(text(26));
+      syncstorage();
+    },
+    box(message, error) {
+      const box = $('box');
+      if (message === null) {
+        if (!box.hidden) {
+          box.hidden = true;
+          restorefocus();
+        }
+        state.box = false;
+        return;
+      }
+      state.focusback = document.activeElement;
+      $('box-title').textContent = error ? 'Error' : plain(text(1));
+      $('box-text').textContent = message;
+      $('box-ok').textContent = plain(text(7));
+      box.hidden = false;
+      state.box = true;
+      $('box-ok').focus();
+      if (readerspeaks) view.printed(message);
+    },
+  };
+
+  function showfield(id, value, caret) {
+    const field = $(id);
+    field.textContent = '';
+    const shown = value + ' ';
+    const at = document.createElement('span');
+    at.className = 'at';
+    at.textContent = shown[caret] || ' ';
+    field.append(shown.slice(0, caret), at, shown.slice(caret + 1));
+  }
+
+  function restorefocus() {
+    let back = state.focusback;
+    state.focusback = null;
+    if (!back || !document.body.contains(back) || back.closest('[hidden]')) {
+      back = state.review ? $('review-field') : state.entry ? (readerspeaks ? $('entry-input') : $('entry-field')) : $('device');
+    }
+    back.focus();
+  }
+
+  // The browser's voice, in the SAPI 5 slot.
+  function speak(id, said) {
+    if (typeof speechSynthesis === 'undefined') {
+      call('vandrel_utterance', id, 1);
+      return;
+    }
+    const u = new SpeechSynthesisUtterance(said);
+    u.lang = langcodes[language];
+    const voice = speechSynthesis.getVoices().find((v) => v.lang.toLowerCase().startsWith(u.lang));
+    if (voice) u.voice = voice;
+    u.onstart = () => call('vandrel_utterance', id, 0);
+    u.onend = u.onerror = () => call('vandrel_utterance', id, 1);
+    speechSynthesis.speak(u);
+  }
+
+  // The memory and the settings into the browser's storage.
+  function syncstorage() {
+    if (!player) return;
+    const fs = player.module.FS;
+    if (fs.analyzePath('/vandrel/vandrel.ini').exists)
+      store.setsettingsfile(fs.readFile('/vandrel/vandrel.ini', {encoding: 'utf8'}));
+    if (!state.menu.running) keepram();
+  }
+
+  function keepram() {
+    if (!player || state.ended) return;
+    const at = player.module.ccall('vandrel_ram', 'number', [], []);
+    store.setram(player.module.HEAPU8.slice(at, at + 65536));
+  }
+
+  // --- The menu: an ARIA menubar ------------------------------------------------------------------
+  function buildmenu() {
+    const m = state.menu;
+    const zoomtexts = [desktoptext(4), desktoptext(5), desktoptext(6)];
+    const menus = [
+      {title: text(2), items: [
+        {label: text(3), keys: 'Ctrl+S', run: () => call('vandrel_command', 'start'), disabled: m.running},
+        {label: own('saveram'), run: saveramfile},
+        {label: own('loadram'), run: () => $('ramfile').click()},
+        {label: text(33), run: () => call('vandrel_command', 'exit')},
+      ]},
+      {title: text(4), items: [
+        {label: text(46), keys: 'Ctrl+B', checked: m.braillechecked, run: () => call('vandrel_command', 'braille')},
+        {label: text(20), keys: 'Ctrl+D', run: () => call('vandrel_command', 'sounds')},
+        {label: text(38), keys: 'Ctrl+H', disabled: !m.voiceitem, run: () => call('vandrel_command', 'voice')},
+        {label: own('browservoice'), keys: 'Ctrl+P', checked: m.sapi5checked, disabled: !m.sapi5item,
+          run: () => call('vandrel_command', 'sapi5')},
+        {label: text(5), keys: 'Ctrl+E', run: () => call('vandrel_command', 'environment')},
+        {label: own('self'), radio: true, checked: !readerspeaks, run: () => setsharing(false)},
+        {label: own('reader'), radio: true, checked: readerspeaks, run: () => setsharing(true)},
+        {label: zoomtexts[0], keys: 'Ctrl++', run: () => zoom(1)},
+        {label: zoomtexts[1], keys: 'Ctrl+-', run: () => zoom(-1)},
+        {label: zoomtexts[2], keys: 'Ctrl+0', run: () => zoom(0)},
+        {label: desktoptext(7), checked: document.body.classList.contains('contrast'), run: contrast},
+      ]},
+      {title: text(34), items: [{label: text(35), run: about}]},
+    ];
+    const bar = $('menubar');
+    const open = bar.querySelector('[aria-expanded=true]');
+    const openindex = open ? [...bar.children].indexOf(open.parentElement) : -1;
+    bar.textContent = '';
+    menus.forEach((menu, i) => {
+      const holder = document.createElement('div');
+      const top = document.createElement('button');
+      top.type = 'button';
+      top.setAttribute('role', 'menuitem');
+      top.setAttribute('aria-haspopup', 'menu');
+      top.setAttribute('aria-expanded', 'false');
+      top.tabIndex = i === 0 ? 0 : -1;
+      top.textContent = plain(menu.title);
+      const list = document.createElement('div');
+      list.setAttribute('role', 'menu');
+      list.setAttribute('aria-label', plain(menu.title));
+      list.hidden = true;
+      for (const item of menu.items) {
+        const entry = document.createElement('button');
+        entry.type = 'button';
+        entry.tabIndex = -1;
+        entry.setAttribute('role', item.radio ? 'menuitemradio' : 'checked' in item ? 'menuitemcheckbox' : 'menuitem');
+        if ('checked' in item) entry.setAttribute('aria-checked', String(!!item.checked));
+        if (item.disabled) entry.setAttribute('aria-disabled', 'true');
+        entry.append(plain(item.label));
+        if (item.keys) {
+          entry.setAttribute('aria-keyshortcuts', item.keys.replace('++', '+Plus'));
+          const keys = document.createElement('span');
+          keys.className = 'shortcut';
+          keys.setAttribute('aria-hidden', 'true');
+          keys.textContent = item.keys;
+          entry.append(keys);
+        }
+        entry.addEventListener('click', () => {
+          if (item.disabled) return;
+          closemenus(true);
+          item.run();
+        });
+        list.append(entry);
+      }
+      top.addEventListener('click', () => (list.hidden ? openmenu(i, true) : closemenus(false)));
+      holder.append(top, list);
+      bar.append(holder);
+    });
+    if (openindex >= 0) openmenu(openindex, false);
+  }
+
+  function openmenu(i, focusfirst) {
+    closemenus(false);
+    const holder = $('menubar').children[i];
+    const top = holder.firstElementChild;
+    const list = holder.lastElementChild;
+    [...$('menubar').children].forEach((h, j) => { h.firstElementChild.tabIndex = j === i ? 0 : -1; });
+    top.setAttribute('aria-expanded', 'true');
+    list.hidden = false;
+    if (focusfirst) list.firstElementChild.focus();
+  }
+
+  function closemenus(backtodevice) {
+    for (const holder of $('menubar').children) {
+      holder.firstElementChild.setAttribute('aria-expanded', 'false');
+      holder.lastElementChild.hidden = true;
+    }
+    if (backtodevice) restorefocus();
+  }
+
+  function menukey(e) {
+    const bar = $('menubar');
+    const holders = [...bar.children];
+    const holder = e.target.closest('#menubar > div');
+    if (!holder) return false;
+    const i = holders.indexOf(holder);
+    const intop = e.target === holder.firstElementChild;
+    const items = [...holder.lastElementChild.children];
+    const k = e.key;
+    if (k === 'Escape') {
+      if (intop) closemenus(true);
+      else { closemenus(false); holder.firstElementChild.focus(); }
+    } else if (k === 'ArrowRight' || k === 'ArrowLeft') {
+      const next = (i + (k === 'ArrowRight' ? 1 : holders.length - 1)) % holders.length;
+      if (intop) { holders[i].firstElementChild.tabIndex = -1; holders[next].firstElementChild.tabIndex = 0; holders[next].firstElementChild.focus(); }
+      else openmenu(next, true);
+    } else if (k === 'ArrowDown' || k === 'ArrowUp') {
+      if (intop) openmenu(i, true);
+      else {
+        const at = items.indexOf(e.target);
+        items[(at + (k === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
+      }
+    } else if (k === 'Home' && !intop) items[0].focus();
+    else if (k === 'End' && !intop) items[items.length - 1].focus();
+    else if (k === 'Enter' || k === ' ') {
+      if (intop) openmenu(i, true);
+      else e.target.click();
+    } else if (k === 'Tab') {
+      closemenus(false);
+      return false;
+    } else return true;  // other keys do nothing in the menu
+    e.preventDefault();
+    return true;
+  }
+
+  // --- The page's own commands ------------------------------------------------------------------
+  let zoomstep = Number(store.get('zoom')) || 0;
+  function showzoom() {
+    document.documentElement.style.setProperty('--size', `${18 * Math.pow(1.15, zoomstep)}px`);
+  }
+  function zoom(step) {
+    zoomstep = step === 0 ? 0 : Math.max(-4, Math.min(8, zoomstep + step));
+    store.set('zoom', String(zoomstep));
+    showzoom();
+  }
+
+  function contrast() {
+    document.body.classList.toggle('contrast');
+    store.set('contrast', document.body.classList.contains('contrast') ? '1' : '0');
+    buildmenu();
+  }
+
+  function setsharing(reader) {
+    readerspeaks = reader;
+    store.set('sharing', reader ? '1' : '0');
+    applysharing();
+    call('vandrel_sharing', reader ? 1 : 0);
+    buildmenu();
+  }
+
+  // The talking windows are kept from the screen reader while the page speaks itself; when the
+  // screen reader reads everything, the screen is a document it may read.
+  function applysharing() {
+    $('device').setAttribute('role', readerspeaks ? 'region' : 'application');
+    $('screen').setAttribute('aria-hidden', readerspeaks ? 'false' : 'true');
+    $('said').hidden = !readerspeaks;
+  }
+
+  function saveramfile() {
+    keepram();
+    const bytes = store.ram() || new Uint8Array(65536);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    link.download = 'ram.dat';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  async function loadramfile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (bytes.length > 65536) return pagebox(own('badram'));
+    if (state.menu.running) return pagebox(own('running'));
+    // As the device reads ram.dat: what the file holds, the rest of the memory empty.
+    const image = new Uint8Array(65536);
+    image.set(bytes);
+    store.setram(image);
+    if (player) {
+      const at = player.module.ccall('vandrel_ram', 'number', [], []);
+      player.module.HEAPU8.set(image, at);
+    }
+    pagebox(own('loaded'));
+  }
+
+  // A box of the page's own, answered as the core's are.
+  function pagebox(message) {
+    state.focusback = document.activeElement;
+    $('box-title').textContent = plain(text(1)) || 'Vandrel';
+    $('box-text').textContent = message;
+    $('box-ok').textContent = plain(text(7)) || 'OK';
+    $('box').hidden = false;
+    $('box').dataset.own = '1';
+    $('box-ok').focus();
+    if (readerspeaks) view.printed(message);
+  }
+
+  function answerbox() {
+    if ($('box').dataset.own) {
+      delete $('box').dataset.own;
+      $('box').hidden = true;
+      restorefocus();
+    } else {
+      // Closed at once, so that the next key already goes where the box leaves the focus.
+      $('box').hidden = true;
+      state.box = false;
+      restorefocus();
+      call('vandrel_boxanswered');
+    }
+  }
+
+  function about() {
+    pagebox(`${plain(text(1))}, ${plain(text(37))} ${window.vandrelVersion || ''}`.trim());
+  }
+
+  // --- Keys ---------------------------------------------------------------------------------------
+  const named = {Enter: 'Enter', Escape: 'Escape', Backspace: 'Backspace', Delete: 'Delete', ' ': 'Space',
+    ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', Home: 'Home', End: 'End'};
+  const shortcuts = {s: 'start', b: 'braille', d: 'sounds', h: 'voice', p: 'sapi5', e: 'environment'};
+  const chordkeys = new Set(['KeyF', 'KeyD', 'KeyS', 'KeyJ', 'KeyK', 'KeyL']);
+  // What each key down sent, so that its release goes to the device the same.
+  const down = new Map();
+
+  function keyname(e) {
+    if (named[e.key] || /^F([1-9]|1[0-2])$/.test(e.key)) {
+      const prefix = (e.ctrlKey ? 'Ctrl+' : '') + (e.altKey ? 'Alt+' : '') + (e.shiftKey ? 'Shift+' : '');
+      return {name: prefix + (named[e.key] || e.key), typed: 0};
+    }
+    if ([...e.key].length !== 1) return null;
+    if (e.ctrlKey || e.altKey) {
+      const base = /^Key([A-Z])$/.exec(e.code);
+      const letter = base ? base[1].toLowerCase() : e.key.toLowerCase();
+      return {name: (e.ctrlKey ? 'Ctrl+' : '') + (e.altKey ? 'Alt+' : '') + letter, typed: 0};
+    }
+    return {name: e.key, typed: 1};
+  }
+
+  function onkeydown(e) {
+    if (!$('firstvisit').hidden) return;
+    if (!$('box').hidden) {
+      if (['Enter', 'Escape', ' '].includes(e.key)) { e.preventDefault(); answerbox(); }
+      else if (e.key !== 'Tab') e.preventDefault();
+      return;
+    }
+    if (e.target.closest && e.target.closest('#menubar')) { menukey(e); return; }
+    if (state.ended) return;
+    if (e.ctrlKey && !e.altKey) {
+      const k = e.key.toLowerCase();
+      if (shortcuts[k]) { e.preventDefault(); if (!(k === 's' && state.menu.running)) call('vandrel_command', shortcuts[k]); return; }
+      if (k === '+' || k === '=') { e.preventDefault(); zoom(1); return; }
+      if (k === '-') { e.preventDefault(); zoom(-1); return; }
+      if (k === '0') { e.preventDefault(); zoom(0); return; }
+    }
+    if (e.key === 'F10' || (e.key === 'Alt' && !e.repeat)) {
+      e.preventDefault();
+      state.focusback = document.activeElement;
+      $('menubar').firstElementChild.firstElementChild.focus();
+      return;
+    }
+    if (e.key === 'Tab') return;
+    // The screen reader's own text field edits by itself; its Enter hands the text over first.
+    if (e.target === $('entry-input') && !['Enter', 'Escape', 'ArrowUp', 'ArrowDown'].includes(e.key)) return;
+    if (e.target === $('entry-input') && e.key === 'Enter') call('vandrel_entrytext', $('entry-input').value);
+    if (e.repeat && state.menu.braillechecked && chordkeys.has(e.code)) { e.preventDefault(); return; }
+    const k = keyname(e);
+    if (!k) return;
+    e.preventDefault();
+    down.set(e.code, k);
+    call('vandrel_key', k.name, k.typed, 1);
+  }
+
+  function onkeyup(e) {
+    const k = down.get(e.code);
+    if (!k) return;
+    down.delete(e.code);
+    call('vandrel_key', k.name, k.typed, 0);
+  }
+
+  // --- Start ----------------------------------------------------------------------------------------
+  async function startplayer() {
+    const files = {};
+    const ram = store.ram();
+    if (ram) files['/vandrel/ram.dat'] = ram;
+    const settings = store.settingsfile();
+    if (settings) files['/vandrel/vandrel.ini'] = settings;
+    const started = await vandrelModule.start([], files, {vandrelView: view, vandrelSpeak: speak,
+      vandrelStarted: (module) => { player = {module}; }});
+    player = started;
+    player.exited.then(() => {
+      syncstorage();
+      state.ended = true;
+      document.title = `${document.title} – ${own('ended')}`;
+      $('said').hidden = false;
+      $('said').textContent = own('ended');
+      $('device').setAttribute('aria-label', own('ended'));
+    });
+    call('vandrel_sharing', readerspeaks ? 1 : 0);
+  }
+
+  function firstvisit() {
+    return new Promise((resolve) => {
+      $('firstvisit-title').textContent = own('welcome');
+      $('firstvisit-question').textContent = own('question');
+      $('firstvisit-self').textContent = own('self');
+      $('firstvisit-reader').textContent = own('reader');
+      $('firstvisit-ok').textContent = own('ok');
+      document.documentElement.lang = langcodes[language];
+      $('firstvisit').hidden = false;
+      const first = $('firstvisit').querySelector('input[checked]');
+      first.focus();
+      const done = () => {
+        readerspeaks = $('firstvisit').querySelector('input:checked').value === '1';
+        store.set('sharing', readerspeaks ? '1' : '0');
+        $('firstvisit').hidden = true;
+        resolve();
+      };
+      $('firstvisit-ok').addEventListener('click', done, {once: true});
+      $('firstvisit').addEventListener('keydown', (e) => {
+        if (e.key === 'Enter' && !$('firstvisit').hidden) { e.preventDefault(); done(); }
+      });
+    });
+  }
+
+  async function main() {
+    if (store.get('contrast') === '1') document.body.classList.add('contrast');
+    showzoom();
+    await vandrelModule.load();
+    if (store.get('sharing') === null) await firstvisit();
+    applysharing();
+    $('page').hidden = false;
+    await voicesready();
+    await startplayer();
+    if (document.activeElement === document.body) $('device').focus();
+  }
+
+  // The browser lists its voices a moment after the page loads: the player starts once they are
+  // there (or, for a browser without any, after a short wait), so that it finds them.
+  function voicesready() {
+    if (typeof speechSynthesis === 'undefined' || speechSynthesis.getVoices().length) return Promise.resolve();
+    return new Promise((resolve) => {
+      const timer = setTimeout(resolve, 1500);
+      speechSynthesis.addEventListener('voiceschanged', () => { clearTimeout(timer); resolve(); }, {once: true});
+    });
+  }
+
+  document.addEventListener('keydown', onkeydown, true);
+  document.addEventListener('keyup', onkeyup, true);
+  $('box-ok').addEventListener('click', answerbox);
+  $('ramfile').addEventListener('change', () => {
+    const file = $('ramfile').files[0];
+    $('ramfile').value = '';
+    if (file) loadramfile(file);
+  });
+  // The memory of a run in progress is kept when the tab is hidden or closed.
+  document.addEventListener('visibilitychange', () => { if (document.hidden && state.menu.running) keepram(); });
+  window.addEventListener('pagehide', () => { if (state.menu.running) keepram(); syncstorage(); });
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+    navigator.serviceWorker.register('sw.js').catch(() => { /* offline use is a bonus */ });
+
+  window.vandrel = {
+    ready: vandrelModule.load().then(() => true),
+    runScript: (script, options) => vandrelModule.runScript(script, options),
+    ram: () => {
+      if (player && !state.ended) {
+        const at = player.module.ccall('vandrel_ram', 'number', [], []);
+        return player.module.HEAPU8.slice(at, at + 65536);
+      }
+      return store.ram() || new Uint8Array(65536);
+    },
+  };
+  main();
+})();

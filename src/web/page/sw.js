@@ -1,0 +1,26 @@
+// Keeps the page working offline once loaded: every file of the site is cached as it is fetched,
+// and the network's answer is preferred while there is one, so an update shows at the next load.
+'use strict';
+const cachename = 'vandrel-site';
+const files = ['./', 'index.html', 'page.css', 'page.js', 'module.js', 'vandrel.js', 'vandrel.wasm', 'sounds.dat',
+  'czech.ebt', 'czech.eky', 'english.eky', 'slovak.eky', 'vandrel.webmanifest'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(cachename).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(self.clients.claim());
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(fetch(request).then((response) => {
+    if (response.ok) {
+      const copy = response.clone();
+      caches.open(cachename).then((cache) => cache.put(request, copy));
+    }
+    return response;
+  }, () => caches.match(request, {ignoreSearch: true}).then((cached) => cached || Response.error())));
+});
