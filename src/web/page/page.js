@@ -94,9 +94,30 @@
   let player = null;
   let readerspeaks = store.get('sharing') === '1';
   const state = {menu: {}, entry: false, review: false, box: false, ended: false, focusback: null};
-  const call = (name, ...args) => player && player.module.ccall(name, null, args.map((a) => typeof a === 'string' ? 'string' : 'number'), args);
-  const text = (n) => (player ? player.module.ccall('vandrel_message', 'string', ['number'], [n]) : '');
-  const desktoptext = (n) => (player ? player.module.ccall('vandrel_desktoptext', 'string', ['number'], [n]) : '');
+  // Calls an exported function of the core directly: ccall would take the core's sleep for the
+  // call's own and hand back a promise. Strings go in as UTF-8 and come back from a char pointer.
+  function callc(name, returnsstring, args) {
+    if (!player) return returnsstring ? '' : 0;
+    const m = player.module;
+    const allocated = [];
+    const cargs = args.map((a) => {
+      if (typeof a !== 'string') return a;
+      const size = m.lengthBytesUTF8(a) + 1;
+      const at = m._malloc(size);
+      m.stringToUTF8(a, at, size);
+      allocated.push(at);
+      return at;
+    });
+    try {
+      const result = m[`_${name}`](...cargs);
+      return returnsstring ? m.UTF8ToString(result) : result;
+    } finally {
+      allocated.forEach((at) => m._free(at));
+    }
+  }
+  const call = (name, ...args) => callc(name, false, args);
+  const text = (n) => callc('vandrel_message', true, [n]);
+  const desktoptext = (n) => callc('vandrel_desktoptext', true, [n]);
   const plain = (caption) => caption.replace(/&(.)/g, '$1').replace(/\.\.\.$/, '');
 
   const view = {
@@ -210,7 +231,7 @@
   function restorefocus() {
     let back = state.focusback;
     state.focusback = null;
-    if (!back || !document.body.contains(back) || back.closest('[hidden]')) {
+    if (!back || back === document.body || !document.body.contains(back) || back.closest('[hidden]')) {
       back = state.review ? $('review-field') : state.entry ? (readerspeaks ? $('entry-input') : $('entry-field')) : $('device');
     }
     back.focus();
@@ -242,7 +263,7 @@
 
   function keepram() {
     if (!player || state.ended) return;
-    const at = player.module.ccall('vandrel_ram', 'number', [], []);
+    const at = call('vandrel_ram');
     store.setram(player.module.HEAPU8.slice(at, at + 65536));
   }
 
@@ -426,7 +447,7 @@
     image.set(bytes);
     store.setram(image);
     if (player) {
-      const at = player.module.ccall('vandrel_ram', 'number', [], []);
+      const at = call('vandrel_ram');
       player.module.HEAPU8.set(image, at);
     }
     pagebox(own('loaded'));
@@ -611,7 +632,7 @@
     runScript: (script, options) => vandrelModule.runScript(script, options),
     ram: () => {
       if (player && !state.ended) {
-        const at = player.module.ccall('vandrel_ram', 'number', [], []);
+        const at = call('vandrel_ram');
         return player.module.HEAPU8.slice(at, at + 65536);
       }
       return store.ram() || new Uint8Array(65536);

@@ -1,0 +1,78 @@
+// Real keys in Chromium do on the page what they do on the desktop: Ctrl+S starts the run, the
+// entry takes typing and Enter, Up opens the review and its keys read the screen, a braille chord
+// types a letter, the zoom keys size the screen.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const {launch, site} = require('./browser.js');
+const {openpage, enter} = require('./page.js');
+
+test('keys', async (t) => {
+  const server = await site();
+  const browser = await launch();
+  t.after(async () => { await browser.close(); await server.close(); });
+  const {page, errors} = await openpage(browser, server.url);
+  await enter(page);
+
+  await t.test('Ctrl+S starts the run, and the game asks its first question', async () => {
+    await page.keyboard.press('Control+s');
+    await page.waitForFunction(() => document.getElementById('screen').textContent.includes('chceš instrukce?'));
+    assert.strictEqual(await page.getByRole('menuitem', {name: 'Program'}).count(), 1);
+  });
+
+  await t.test('the entry is a dialog named Vlož data that takes typing and Enter', async () => {
+    await page.keyboard.press('n');
+    const entry = page.getByRole('dialog', {name: 'Vlož data'});
+    await entry.waitFor();
+    await page.keyboard.type('vez');
+    await page.waitForFunction(() => document.getElementById('entry-shown').textContent.startsWith('vez'));
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('zmi dopis');
+    await page.keyboard.press('Enter');
+    // The game answers, and asks again.
+    await page.waitForFunction(() => document.getElementById('screen').textContent.includes('nelze vzít tento dopis.'));
+    await entry.waitFor();
+    assert.strictEqual(await page.locator('#entry-shown').textContent(), ' ');
+  });
+
+  await t.test('Up opens the review; its keys move its caret; Escape gives the focus back', async () => {
+    await page.keyboard.press('ArrowUp');
+    const review = page.getByRole('dialog', {name: 'Obrazovka'});
+    await review.waitFor();
+    const first = await page.locator('#review-shown').textContent();
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('End');
+    await page.waitForFunction((before) => document.getElementById('review-shown').textContent !== before, first);
+    await page.keyboard.press('Control+ArrowLeft');
+    await page.keyboard.press('Escape');
+    await review.waitFor({state: 'hidden'});
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'entry-field');
+  });
+
+  await t.test('a braille chord types its letter when the braille keyboard is on', async () => {
+    await page.keyboard.press('Control+b');
+    await page.waitForFunction(() =>
+      [...document.querySelectorAll('[role=menuitemcheckbox]')].some((i) => i.textContent.startsWith('Braill') && i.getAttribute('aria-checked') === 'true'));
+    // Dots 1 and 2 (F and D) pressed together give b.
+    await page.keyboard.down('f');
+    await page.keyboard.down('d');
+    await page.keyboard.up('d');
+    await page.keyboard.up('f');
+    await page.waitForFunction(() => document.getElementById('entry-shown').textContent.trimEnd().endsWith('b'));
+    await page.keyboard.press('Control+b');
+  });
+
+  await t.test('Ctrl+plus and Ctrl+minus size the screen, Ctrl+0 brings it back', async () => {
+    const size = () => page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize));
+    const normal = await size();
+    await page.keyboard.press('Control+=');
+    assert.ok(await size() > normal);
+    await page.keyboard.press('Control+-');
+    await page.keyboard.press('Control+-');
+    assert.ok(await size() < normal);
+    await page.keyboard.press('Control+0');
+    assert.strictEqual(await size(), normal);
+  });
+
+  assert.deepStrictEqual(errors, []);
+});
