@@ -34,6 +34,7 @@ test: build web
 # the native build. make web-serve serves the site at http://127.0.0.1:8080/.
 WEB_BUILD ?= build-web
 web: build
+	@scripts/npmdeps.sh src/web
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DVANDREL_BASIC2CPP=$(CURDIR)/$(BUILD)/tools/basic2cpp/basic2cpp \
 	  -DVANDREL_SOUNDS=$(CURDIR)/$(BUILD)/run/sounds.dat >/dev/null

@@ -148,6 +148,9 @@ opened opendefault()
         return o;
     const ALCint attributes[] = {ALC_REFRESH, refreshrate, 0};
     o.context = alcCreateContext(o.device, attributes);
+    // An OpenAL that takes no mixing period (emscripten's, over Web Audio) is asked for none.
+    if (!o.context)
+        o.context = alcCreateContext(o.device, nullptr);
     if (!o.context) {
         alcCloseDevice(o.device);
         o.device = nullptr;
@@ -188,12 +191,15 @@ public:
     sleeper(ALCdevice* device, ALCcontext* context, std::chrono::milliseconds quiet)
         : device_(device), context_(context), quiet_(quiet), lastheard_(clock::now())
     {
+        // Only looked up where the extensions are: another OpenAL complains of unknown names.
+        if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device") ||
+            !alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context"))
+            return;
         pause_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
         resume_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
         setthreadcontext_ =
             reinterpret_cast<PFNALCSETTHREADCONTEXTPROC>(alcGetProcAddress(nullptr, "alcSetThreadContext"));
-        if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") && pause_ && resume_ &&
-            alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context") && setthreadcontext_)
+        if (pause_ && resume_ && setthreadcontext_)
             watcher_ = std::thread([this] { run(); });
     }
 

@@ -223,14 +223,7 @@ private:
                 mode md;
                 md.name = codepage::fromutf8(std::string(found->name) + (*label ? " " : "") + label);
                 md.voice = std::string(language) + (*file ? "+" : "") + file;
-                // A stable identifier from the mode's name.
-                std::uint64_t h = 1469598103934665603ULL;
-                for (unsigned char c : md.name)
-                    h = (h ^ c) * 1099511628211ULL;
-                std::memcpy(md.id.data(), "eSNG", 4);
-                for (int b = 0; b < 8; ++b)
-                    md.id[4 + b] = static_cast<std::uint8_t>(h >> (8 * b));
-                md.id[12] = static_cast<std::uint8_t>(modes.size());
+                md.id = sapi4::stableid("eSNG", md.name, static_cast<int>(modes.size()));
                 modes.push_back(std::move(md));
             }
         }

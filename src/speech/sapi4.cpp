@@ -110,3 +110,16 @@ bool sapi4::textdata(int charset, const SDATA& text, std::string& out)
             c = ' ';
     return true;
 }
+
+GUID sapi4::stableid(const char tag[4], const std::string& name, int index)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : name)
+        h = (h ^ c) * 1099511628211ULL;
+    GUID id{};
+    std::memcpy(id.data(), tag, 4);
+    for (int b = 0; b < 8; ++b)
+        id[4 + b] = static_cast<std::uint8_t>(h >> (8 * b));
+    id[12] = static_cast<std::uint8_t>(index);
+    return id;
+}

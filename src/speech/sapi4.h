@@ -157,6 +157,10 @@ bool parsetag(const char* tag, std::string& name, std::uint64_t& value);
 // (they are no speech); false for a character set other than plain text or a missing buffer.
 bool textdata(int charset, const SDATA& text, std::string& out);
 
+// A mode identifier that stays the same from run to run: the engine's four-letter tag, a hash of
+// the mode's name, and its place in the engine's list.
+GUID stableid(const char tag[4], const std::string& name, int index);
+
 // The time stamps that notifications carry: nanoseconds of the steady clock.
 QWORD timestamp();
 

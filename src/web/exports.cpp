@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/screenreader.h"
 #include "speech/browservoice.h"
+#include "speech/pagespeech.h"
 #include "text/desktoptexts.h"
 #include "text/resourcelocalizer.h"
 
@@ -127,6 +128,14 @@ EMSCRIPTEN_KEEPALIVE const char* vandrel_desktoptext(int which)
     if (which < 0 || which >= desktoptexts::count)
         return "";
     return desktoptexts::text(static_cast<desktoptexts::id>(which));
+}
+
+// What the page's eSpeak NG did with text id: 0 its first samples are scheduled, 1 it has been
+// synthesised, 2 everything queued has been heard.
+EMSCRIPTEN_KEEPALIVE void vandrel_speechevent(int id, int what)
+{
+    if (what >= 0 && what <= 2)
+        pagespeech::report(id, static_cast<pagespeech::event>(what));
 }
 
 // The device's memory, 65,536 bytes, as it is now.

@@ -92,6 +92,7 @@
 
   // --- The player's instance of the core ----------------------------------------------------------
   let player = null;
+  const speech = vandrelSpeechOutput((id, what) => call('vandrel_speechevent', id, what));
   let readerspeaks = store.get('sharing') === '1';
   const state = {menu: {}, entry: false, review: false, box: false, ended: false, focusback: null};
   // Calls an exported function of the core directly: ccall would take the core's sleep for the
@@ -553,7 +554,7 @@
     if (ram) files['/vandrel/ram.dat'] = ram;
     const settings = store.settingsfile();
     if (settings) files['/vandrel/vandrel.ini'] = settings;
-    const started = await vandrelModule.start([], files, {vandrelView: view, vandrelSpeak: speak,
+    const started = await vandrelModule.start([], files, {vandrelView: view, vandrelSpeak: speak, vandrelSpeech: speech,
       vandrelStarted: (module) => { player = {module}; }});
     player = started;
     player.exited.then(() => {
@@ -630,6 +631,8 @@
   window.vandrel = {
     ready: vandrelModule.load().then(() => true),
     runScript: (script, options) => vandrelModule.runScript(script, options),
+    // The page's speech output, for a check that listens to it.
+    speech,
     ram: () => {
       if (player && !state.ended) {
         const at = call('vandrel_ram');

@@ -2,7 +2,8 @@
 // and the network's answer is preferred while there is one, so an update shows at the next load.
 'use strict';
 const cachename = 'vandrel-site';
-const files = ['./', 'index.html', 'page.css', 'page.js', 'module.js', 'vandrel.js', 'vandrel.wasm', 'sounds.dat',
+const files = ['./', 'index.html', 'page.css', 'page.js', 'module.js', 'speech.js', 'speechworker.js', 'espeak-ng.js',
+  'espeak-ng.data', 'vandrel.js', 'vandrel.wasm', 'sounds.dat',
   'czech.ebt', 'czech.eky', 'english.eky', 'slovak.eky', 'vandrel.webmanifest'];
 
 self.addEventListener('install', (event) => {
