@@ -1,11 +1,12 @@
 #!/usr/bin/env node
 // Serves a folder (the web page's site) over HTTP on 127.0.0.1, with the types a browser needs
-// for a module and its WebAssembly. Usage: webserve.js FOLDER [PORT] (0 or none: any free port).
+// for a module and its WebAssembly, compressed, and revalidated by tag. Usage: webserve.js FOLDER [PORT] (0 or none: any free port).
 // Prints the address once it listens.
 'use strict';
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
@@ -23,14 +24,28 @@ function serve(folder, port = 0, host = '127.0.0.1') {
       res.writeHead(403).end();
       return;
     }
-    fs.readFile(file, (err, data) => {
-      if (err) {
+    fs.stat(file, (err, stat) => {
+      if (err || !stat.isFile()) {
         res.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
         return;
       }
-      res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache'});
-      res.end(data);
+      // Sent compressed to a browser that takes gzip. Every answer is checked again before use,
+      // and one the browser holds already costs a 304.
+      const zipped = /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+      const tag = `"${stat.size}-${Math.floor(stat.mtimeMs)}${zipped ? '-gz' : ''}"`;
+      const headers = {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache', ETag: tag, Vary: 'Accept-Encoding'};
+      if (req.headers['if-none-match'] === tag) {
+        res.writeHead(304, headers).end();
+        return;
+      }
+      if (zipped) {
+        res.writeHead(200, {...headers, 'Content-Encoding': 'gzip'});
+        fs.createReadStream(file).pipe(zlib.createGzip()).pipe(res);
+      } else {
+        res.writeHead(200, {...headers, 'Content-Length': stat.size});
+        fs.createReadStream(file).pipe(res);
+      }
     });
   });
   return new Promise((resolve, reject) => {

@@ -192,15 +192,22 @@ public:
         : device_(device), context_(context), quiet_(quiet), lastheard_(clock::now())
     {
         // Only looked up where the extensions are: another OpenAL complains of unknown names.
-        if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device") ||
-            !alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context"))
+        if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device"))
             return;
         pause_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
         resume_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
-        setthreadcontext_ =
-            reinterpret_cast<PFNALCSETTHREADCONTEXTPROC>(alcGetProcAddress(nullptr, "alcSetThreadContext"));
-        if (pause_ && resume_ && setthreadcontext_)
+        if (!pause_ || !resume_)
+            return;
+#ifdef __EMSCRIPTEN__
+        // A web page has no thread to watch with: the program's loop looks instead (look()).
+        polled_ = true;
+#else
+        if (alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context"))
+            setthreadcontext_ =
+                reinterpret_cast<PFNALCSETTHREADCONTEXTPROC>(alcGetProcAddress(nullptr, "alcSetThreadContext"));
+        if (setthreadcontext_)
             watcher_ = std::thread([this] { run(); });
+#endif
     }
 
     ~sleeper()
@@ -246,12 +253,32 @@ public:
         return asleep_;
     }
 
+    // Where no thread watches: pauses the device once it has been quiet for the quiet period.
+    // The milliseconds until the next look is due; -1 when none is (asleep, or watched).
+    int look()
+    {
+        std::lock_guard lock(m_);
+        if (!polled_ || asleep_)
+            return -1;
+        const auto now = clock::now();
+        if (sounding()) {
+            lastheard_ = now;
+            return static_cast<int>(quietcheck.count());
+        }
+        if (now - lastheard_ >= quiet_) {
+            pause_(device_);
+            asleep_ = true;
+            return -1;
+        }
+        return 1 + static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(lastheard_ + quiet_ - now).count());
+    }
+
 private:
     using clock = std::chrono::steady_clock;
 
     void run()
     {
-#ifndef __EMSCRIPTEN__  // a web page has no such thread: its OpenAL cannot pause
+#ifndef __EMSCRIPTEN__  // no such thread in a web page
         pthread_setname_np(pthread_self(), "sound-quiet");
 #endif
         // This thread's own current context, so it never changes the one the other threads use.
@@ -303,6 +330,7 @@ private:
     std::condition_variable changed_;
     bool quit_ = false;
     bool asleep_ = false;
+    bool polled_ = false;
     clock::time_point lastheard_, nextlook_ = clock::now();
     std::vector<ALuint> sources_;
     std::thread watcher_;
@@ -489,6 +517,11 @@ void TDXSound::wake()
 }
 
 bool TDXSound::asleep() const { return d->sleep && d->sleep->asleep(); }
+
+int TDXSound::rest()
+{
+    return d->sleep ? d->sleep->look() : -1;
+}
 
 TWaveCollectionItem::TWaveCollectionItem(TDXSound& output, const wavebank::wave& w)
     : output_(output),

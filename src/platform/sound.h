@@ -6,7 +6,8 @@
 // - open(): the system's default device with a short mixing period (about 11 ms of buffered
 //   sound, so a note or click starts at once). Without a usable device it gives a silent output.
 //   Once nothing has sounded for the quiet period the device is paused, so a waiting program
-//   costs no mixing and no sound-server traffic; the next sound resumes it.
+//   costs no mixing and no sound-server traffic; the next sound resumes it. A thread of the
+//   output watches for the quiet, or, where there are no threads, the program's loop (rest()).
 // - opensilent(): plays nothing, but keeps time as if it played: a waiting play lasts the wave's
 //   duration (vclock::sleep, so a fast clock skips it) and playing() is true for that long.
 // - openloopback(): OpenAL's loopback device. Nothing reaches hardware; sound is mixed only by
@@ -74,6 +75,10 @@ public:
     void wake();
     // True while the device is paused for quiet.
     bool asleep() const;
+    // Where no thread of the output's own watches the device (in a web page), the program's loop
+    // calls this while it waits: it pauses the device once the quiet period has passed, and
+    // returns the milliseconds until it wants to look again, or -1 when it needs no look.
+    int rest();
 
 private:
     friend class TWaveCollectionItem;

@@ -1,5 +1,10 @@
 #include "webport.h"
 
+#include "device/session.h"
+#include "platform/sound.h"
+
+#include <algorithm>
+
 #include <emscripten.h>
 
 namespace {
@@ -26,6 +31,11 @@ webport::~webport()
 
 void webport::sleep(int timeout)
 {
+    // The sound device pauses once quiet, looked at from here as the page has no threads.
+    if (session::dxsound) {
+        if (const int look = session::dxsound->rest(); look >= 0)
+            timeout = std::min(timeout, look);
+    }
     // The events the page hands over are posted work already: with nothing to wait for, the loop
     // goes on without giving up the thread.
     if (timeout > 0)

@@ -13,6 +13,8 @@ async function openpage(browser, url, {context} = {}) {
 }
 
 async function enter(page) {
+  // The first-visit screen shows a moment after the page is ready, unless the choice is stored.
+  await page.locator('#firstvisit:not([hidden]), #page:not([hidden])').first().waitFor();
   if (await page.locator('#firstvisit').isVisible()) await page.keyboard.press('Enter');
   await page.locator('#page').waitFor();
   // The player has started once the menu has its names.

@@ -77,16 +77,45 @@
   let language = {czech: 'czech', en: 'english', sk: 'slovak'}[store.get('language')] || 'czech';
   const own = (key) => owntexts[language][key];
 
-  // --- Audio: the first key or click lets the page's audio contexts play ------------------------
+  // --- Audio ---------------------------------------------------------------------------------------
+  // Every audio context of the page (the speech output's, the sound output's) rests, suspended,
+  // once nothing has played on it for a moment, so that a waiting page costs no mixing; a buffer
+  // started on it wakes it. Short enough to rest soon after the last sound, long enough that the
+  // keys of a word typed at speed keep it awake. The first key or click lets the contexts play.
+  const quiet = 300;
   const contexts = [];
+  let unlocked = false;
+  const rest = (c) => {
+    clearTimeout(c.vandrelRest);
+    c.vandrelRest = setTimeout(() => { if (!c.vandrelPlaying && c.state === 'running') c.suspend(); }, quiet);
+  };
   for (const name of ['AudioContext', 'webkitAudioContext']) {
     const Original = window[name];
     if (!Original) continue;
     window[name] = class extends Original {
-      constructor(...args) { super(...args); contexts.push(this); }
+      constructor(...args) {
+        super(...args);
+        this.vandrelPlaying = 0;
+        contexts.push(this);
+        rest(this);
+      }
     };
   }
-  const unlockaudio = () => contexts.forEach((c) => c.state === 'suspended' && c.resume());
+  const startsource = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    const c = this.context;
+    if (c.vandrelPlaying !== undefined) {
+      ++c.vandrelPlaying;
+      clearTimeout(c.vandrelRest);
+      if (c.state === 'suspended' && unlocked) c.resume();
+      this.addEventListener('ended', () => { if (--c.vandrelPlaying === 0) rest(c); });
+    }
+    return startsource.apply(this, args);
+  };
+  const unlockaudio = () => {
+    unlocked = true;
+    contexts.forEach((c) => { if (c.state === 'suspended' && c.vandrelPlaying) c.resume(); });
+  };
   window.addEventListener('keydown', unlockaudio, true);
   window.addEventListener('pointerdown', unlockaudio, true);
 

@@ -18,7 +18,8 @@ function vandrelSpeechOutput(report) {
       worker.onmessage = (event) => arrived(event.data);
     }
     if (!context) {
-      context = new AudioContext({latencyHint: 'interactive'});
+      // The smallest buffer the output allows: an echo is heard as soon as it can be.
+      context = new AudioContext({latencyHint: 0});
       gain = context.createGain();
       gain.connect(context.destination);
     }
