@@ -8,16 +8,20 @@
 #include "device/session.h"
 #include "program/vdrprog.h"
 #include "runtime/memory.h"
+#include "runtime/sound.h"
+#include "runtime/vdrcommands.h"
 #include "script/keynames.h"
 #include "platform/codepage.h"
 #include "platform/screenreader.h"
 #include "speech/browservoice.h"
 #include "speech/pagespeech.h"
+#include "speech/voicechoice.h"
 #include "text/desktoptexts.h"
 #include "text/resourcelocalizer.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -86,6 +90,67 @@ EMSCRIPTEN_KEEPALIVE void vandrel_closeentry()
 {
     if (pagedevice)
         port::post([] { pagedevice->closeentry(); });
+}
+
+// The settings dialog that shows closed, with OK (accepted 1) or not; on and also are the sounds
+// dialog's two switches (the voice, the sounds).
+EMSCRIPTEN_KEEPALIVE void vandrel_dialoganswer(int accepted, int on, int also)
+{
+    if (pageview)
+        port::post([=] { pageview->dialoganswered(accepted != 0, on != 0, also != 0); });
+}
+
+// The language dialog's choice, in force at once: the page's texts follow it.
+EMSCRIPTEN_KEEPALIVE void vandrel_language(int base)
+{
+    if (pageview)
+        port::post([base] {
+            catalogue::languagebase = base;
+            pageview->menuchanged();
+        });
+}
+
+// The sounds dialog's volume slider moved (0 to 100): the volume follows it, and a sample of the
+// new volume sounds.
+EMSCRIPTEN_KEEPALIVE void vandrel_soundvolume(int value)
+{
+    if (pageview)
+        port::post([value] {
+            sound::sndvolume = std::clamp(value, 0, 100) * 100 - 10000;
+            const double note = 1000;
+            guarded([&] { vdrcommands::play(&note, 1, 100, 1); });
+        });
+}
+
+// In the voice dialog: the user picked row of the list.
+EMSCRIPTEN_KEEPALIVE void vandrel_voicechoose(int row)
+{
+    port::post([row] { guarded([row] { voicechoice::userchoose(row); }); });
+}
+
+// In the voice dialog: the user moved slider which (0 pitch, 1 speed, 2 volume) to value.
+EMSCRIPTEN_KEEPALIVE void vandrel_voicemove(int which, int value)
+{
+    if (which >= 0 && which <= 2)
+        port::post([which, value] {
+            guarded([=] { voicechoice::usermove(static_cast<voicechoice::which>(which), value); });
+        });
+}
+
+// In the voice dialog: the focus moved to a control from another (0 the list, 1 to 3 the
+// sliders, 4 a button, caption its text, UTF-8).
+EMSCRIPTEN_KEEPALIVE void vandrel_voicefocus(int control, const char* caption)
+{
+    port::post([control, c = codepage::fromutf8(caption)] {
+        guarded([&] {
+            if (control == 0)
+                voicechoice::voicelistEnter();
+            else if (control <= 3)
+                voicechoice::sliderEnter(static_cast<voicechoice::which>(control - 1));
+            else
+                voicechoice::buttonEnter(c);
+        });
+    });
 }
 
 // The box that shows has been answered.

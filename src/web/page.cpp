@@ -1,11 +1,15 @@
 #include "page.h"
 
+#include "device/boxes.h"
 #include "device/entry.h"
 #include "device/review.h"
 #include "device/session.h"
 #include "platform/codepage.h"
 #include "platform/messages.h"
 #include "runtime/screen.h"
+#include "runtime/sound.h"
+#include "speech/voicechoice.h"
+#include "text/resourcelocalizer.h"
 
 #include <emscripten.h>
 
@@ -38,6 +42,28 @@ EM_JS(void, showbox, (const char* text, int error), {
 });
 EM_JS(void, closebox, (), {
     Module.vandrelView.box(null, false);
+});
+EM_JS(void, showlanguages, (const char* list, int base), {
+    Module.vandrelView.languages(UTF8ToString(list).split('\n').filter((l) => l).map((l) => {
+        const [name, b] = l.split('\t');
+        return {name, base: Number(b)};
+    }), base);
+});
+EM_JS(void, showsounds, (int voice, int sounds, int volume), {
+    Module.vandrelView.sounds(!!voice, !!sounds, volume);
+});
+EM_JS(void, showvoices, (const char* voices, int chosen, const char* labels, const int* sliders, int tuning), {
+    const s = [];
+    for (let i = 0; i < 12; ++i)
+        s.push(HEAP32[(sliders >> 2) + i]);
+    const l = UTF8ToString(labels).split('\n');
+    Module.vandrelView.voices(UTF8ToString(voices).split('\n').filter((v) => v), chosen, {
+        list: l[0], buttons: [l[4], l[5]], tuning: !!tuning,
+        sliders: [0, 1, 2].map((i) => ({label: l[1 + i], minimum: s[4 * i], maximum: s[4 * i + 1], value: s[4 * i + 2],
+                                        tick: s[4 * i + 3]}))});
+});
+EM_JS(void, closedialog, (), {
+    Module.vandrelView.closedialog();
 });
 
 // The text's characters at positions before `at`, counted as UTF-16 units the page counts in.
@@ -142,4 +168,84 @@ void webview::box(const std::string& text, bool error)
         port->wait(true, 1000);
     boxopen = false;
     closebox();
+}
+
+bool webview::languagedialog(bool& changed)
+{
+    std::vector<langitem> languages;
+    TResourceLocalizer::ListLanguages(languages);
+    std::string list;
+    for (const langitem& l : languages)
+        list += codepage::toutf8(l.name) + '\t' + std::to_string(l.base) + '\n';
+    const int opened = catalogue::languagebase;
+    showlanguages(list.c_str(), opened);
+    const bool accepted = dialog();
+    changed = catalogue::languagebase != opened;
+    return accepted;
+}
+
+bool webview::soundsdialog(sessionhost::soundchoice& choice)
+{
+    // Moving the slider sets the volume back from it, which rounds it down to a multiple of 100.
+    choice.shown = sound::sndvolume;
+    showsounds(choice.voice, choice.sounds, (sound::sndvolume + 10000) / 100);
+    if (!dialog())
+        return false;
+    choice.voice = switches[0];
+    choice.sounds = switches[1];
+    return true;
+}
+
+bool webview::dialog()
+{
+    answer = -1;
+    while (answer < 0 && !device->quitting() && !messages::ending())
+        port->wait(true, 1000);
+    closedialog();
+    return answer == 1;
+}
+
+void webview::dialoganswered(bool accepted, bool on, bool also)
+{
+    answer = accepted ? 1 : 0;
+    switches[0] = on;
+    switches[1] = also;
+}
+
+bool webview::voicedialog()
+{
+    auto send = [] {
+        std::string voices;
+        for (const std::string& v : voicechoice::voices)
+            voices += codepage::toutf8(v) + '\n';
+        std::string labels = codepage::toutf8(voicechoice::listlabel());
+        for (auto w : {voicechoice::pitch, voicechoice::speed, voicechoice::volume})
+            labels += '\n' + codepage::toutf8(voicechoice::sliderlabel(w));
+        labels += '\n' + codepage::toutf8(message(16)) + '\n' + codepage::toutf8(message(17));
+        int sliders[12];
+        for (int i = 0; i < 3; ++i) {
+            const voicechoice::slider& sl = voicechoice::sliders[i];
+            sliders[4 * i] = sl.minimum;
+            sliders[4 * i + 1] = sl.maximum;
+            sliders[4 * i + 2] = sl.value;
+            sliders[4 * i + 3] = sl.tick;
+        }
+        showvoices(voices.c_str(), voicechoice::chosen, labels.c_str(), sliders, voicechoice::tuning);
+    };
+    // While it shows, the dialog is the active window: its changes speak, and the page sees each.
+    bool open = true;
+    voicechoice::onactive([&open] { return open; });
+    voicechoice::onchange(send);
+    send();
+    // Announced from the loop, once the dialog shows.
+    port->post([] {
+        if (!voicechoice::voicedlgopen)
+            guarded([] { voicechoice::FormActivate(); });
+    });
+    const bool accepted = dialog();
+    open = false;
+    voicechoice::closed();
+    voicechoice::onchange(nullptr);
+    voicechoice::onactive(nullptr);
+    return accepted;
 }

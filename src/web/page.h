@@ -29,17 +29,28 @@ public:
     void reviewhidden() override;
     void showtexts() override;
     void menuchanged() override;
+    bool voicedialog() override;
+    bool soundsdialog(sessionhost::soundchoice& choice) override;
+    bool languagedialog(bool& changed) override;
 
     // The page answered the box that shows.
     void boxanswered() { boxopen = false; }
+    // The page closed the settings dialog that shows, with OK (accepted) or not; on and also
+    // are its two switches (the sounds dialog's).
+    void dialoganswered(bool accepted, bool on, bool also);
 
 private:
     void box(const std::string& text, bool error);
     void sendscreen();
+    // Waits, handling events, until the settings dialog is answered; true when with OK.
+    bool dialog();
 
     frontdevice* device = nullptr;
     webport* port = nullptr;
     bool boxopen = false;
+    // The settings dialog's answer: -1 while it shows, then 0 or 1 (OK); its switches.
+    int answer = 0;
+    bool switches[2] = {false, false};
 };
 
 // The device and view of the page's interactive run, for the exported functions; null in a

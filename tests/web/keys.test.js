@@ -1,6 +1,6 @@
 // Real keys in Chromium do on the page what they do on the desktop: Ctrl+S starts the run, the
-// entry takes typing and Enter, Up opens the review and its keys read the screen, a braille chord
-// types a letter, the zoom keys size the screen.
+// entry takes typing and Enter, Up opens the review and its keys read the screen, the zoom keys
+// size the screen, a braille chord types a letter.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -49,19 +49,6 @@ test('keys', async (t) => {
     await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'entry-field');
   });
 
-  await t.test('a braille chord types its letter when the braille keyboard is on', async () => {
-    await page.keyboard.press('Control+b');
-    await page.waitForFunction(() =>
-      [...document.querySelectorAll('[role=menuitemcheckbox]')].some((i) => i.textContent.startsWith('Braill') && i.getAttribute('aria-checked') === 'true'));
-    // Dots 1 and 2 (F and D) pressed together give b.
-    await page.keyboard.down('f');
-    await page.keyboard.down('d');
-    await page.keyboard.up('d');
-    await page.keyboard.up('f');
-    await page.waitForFunction(() => document.getElementById('entry-shown').textContent.trimEnd().endsWith('b'));
-    await page.keyboard.press('Control+b');
-  });
-
   await t.test('Ctrl+plus and Ctrl+minus size the screen, Ctrl+0 brings it back', async () => {
     const size = () => page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize));
     const normal = await size();
@@ -72,6 +59,27 @@ test('keys', async (t) => {
     assert.ok(await size() < normal);
     await page.keyboard.press('Control+0');
     assert.strictEqual(await size(), normal);
+  });
+
+  await t.test('with the braille keyboard on (Ctrl+B), a chord in the entry types its letter', async () => {
+    const fresh = await openpage(browser, server.url);
+    const p = fresh.page;
+    await enter(p);
+    await p.keyboard.press('Control+b');
+    await p.waitForFunction(() =>
+      [...document.querySelectorAll('[role=menuitemcheckbox]')].some((i) => i.textContent.startsWith('Braill') && i.getAttribute('aria-checked') === 'true'));
+    await p.keyboard.press('Control+s');
+    await p.waitForFunction(() => document.getElementById('screen').textContent.includes('chceš instrukce?'));
+    // The question takes n as a chord too: dots 1, 3, 4 and 5 (F, S, J, K); b is dots 1 and 2.
+    const chord = async (keys) => {
+      for (const k of keys) await p.keyboard.down(k);
+      for (const k of [...keys].reverse()) await p.keyboard.up(k);
+    };
+    await chord('fsjk');
+    await p.getByRole('dialog', {name: 'Vlož data'}).waitFor();
+    await chord('fd');
+    await p.waitForFunction(() => document.getElementById('entry-shown').textContent.trimEnd() === 'b');
+    assert.deepStrictEqual(fresh.errors, []);
   });
 
   assert.deepStrictEqual(errors, []);

@@ -123,7 +123,7 @@
   let player = null;
   const speech = vandrelSpeechOutput((id, what) => call('vandrel_speechevent', id, what));
   let readerspeaks = store.get('sharing') === '1';
-  const state = {menu: {}, entry: false, review: false, box: false, ended: false, focusback: null};
+  const state = {menu: {}, entry: false, review: false, box: false, ended: false, focusback: null, deferred: []};
   // Calls an exported function of the core directly: ccall would take the core's sleep for the
   // call's own and hand back a promise. Strings go in as UTF-8 and come back from a char pointer.
   function callc(name, returnsstring, args) {
@@ -222,10 +222,145 @@
       document.title = m.caption || 'Vandrel';
       $('caption').textContent = m.caption || 'Vandrel';
       buildmenu();
+      if (state.dialog) {
+        $('settings-ok').textContent = plain(text(7));
+        $('settings-cancel').textContent = plain(text(8));
+        state.dialog.fill();
+      }
       $('device').setAttribute('aria-label', plain(text(26)));
       $('entry-title').textContent = plain(text(23));
       $('review-title').textContent = plain(text(26));
       syncstorage();
+    },
+    // The language dialog: a choice is in force at once (the page's texts follow), OK keeps it.
+    languages(list, base) {
+      opensettings('languages', () => {
+        const body = $('settings-body');
+        $('settings-title').textContent = plain(text(10));
+        // Again after a choice: the captions only, the focus staying on the choice.
+        if (body.dataset.kind === 'languages') {
+          body.querySelector('legend').textContent = plain(text(9));
+          return;
+        }
+        body.dataset.kind = 'languages';
+        body.textContent = '';
+        const group = document.createElement('fieldset');
+        const legend = document.createElement('legend');
+        legend.textContent = plain(text(9));
+        group.append(legend);
+        for (const l of list) {
+          const label = document.createElement('label');
+          const radio = document.createElement('input');
+          radio.type = 'radio';
+          radio.name = 'language';
+          radio.value = String(l.base);
+          radio.checked = l.base === (state.dialogbase ?? base);
+          radio.addEventListener('change', () => {
+            state.dialogbase = l.base;
+            call('vandrel_language', l.base);
+          });
+          label.append(radio, ` ${l.name}`);
+          group.append(label);
+        }
+        body.append(group);
+      });
+    },
+    // The sounds dialog: the voice and the sounds switched on or off, and the sounds' volume,
+    // which follows the slider at once.
+    sounds(voice, sounds, volume) {
+      opensettings('sounds', () => {
+        const body = $('settings-body');
+        body.dataset.kind = 'sounds';
+        body.textContent = '';
+        const switchfor = (id, caption, on) => {
+          const label = document.createElement('label');
+          const box = document.createElement('input');
+          box.type = 'checkbox';
+          box.id = id;
+          box.checked = on;
+          label.append(box, ` ${plain(caption)}`);
+          body.append(label, document.createElement('br'));
+          return box;
+        };
+        switchfor('settings-voice', text(22), voice);
+        const soundsbox = switchfor('settings-sounds', text(39), sounds);
+        const label = document.createElement('label');
+        label.htmlFor = 'settings-volume';
+        label.textContent = plain(text(28));
+        const slider = document.createElement('input');
+        slider.type = 'range';
+        slider.id = 'settings-volume';
+        slider.min = '0';
+        slider.max = '100';
+        slider.value = String(volume);
+        slider.disabled = !sounds;
+        slider.addEventListener('input', () => call('vandrel_soundvolume', Number(slider.value)));
+        soundsbox.addEventListener('change', () => { slider.disabled = !soundsbox.checked; });
+        body.append(label, ' ', slider);
+        $('settings-title').textContent = plain(text(21));
+      });
+    },
+    // The voice dialog: the list of voices and the three sliders, as the core keeps them; each
+    // change the user makes goes to the core, which speaks it and sends the state back.
+    voices(list, chosen, info) {
+      const fill = () => {
+        const body = $('settings-body');
+        $('settings-title').textContent = plain(text(11));
+        if (body.dataset.kind !== 'voices') {
+          body.dataset.kind = 'voices';
+          body.textContent = '';
+          const listlabel = document.createElement('label');
+          listlabel.htmlFor = 'voices-list';
+          const select = document.createElement('select');
+          select.id = 'voices-list';
+          select.size = 6;
+          select.addEventListener('change', () => call('vandrel_voicechoose', select.selectedIndex));
+          select.addEventListener('focus', () => voicefocus(0, ''));
+          body.append(listlabel, document.createElement('br'), select, document.createElement('br'));
+          [0, 1, 2].forEach((i) => {
+            const label = document.createElement('label');
+            label.htmlFor = `voices-slider${i}`;
+            const slider = document.createElement('input');
+            slider.type = 'range';
+            slider.id = `voices-slider${i}`;
+            slider.addEventListener('input', () => call('vandrel_voicemove', i, Number(slider.value)));
+            slider.addEventListener('focus', () => voicefocus(i + 1, ''));
+            body.append(label, ' ', slider, document.createElement('br'));
+          });
+        }
+        const v = state.voices;
+        body.querySelector('label[for=voices-list]').textContent = plain(v.info.list);
+        const select = $('voices-list');
+        if (select.options.length !== v.list.length || [...select.options].some((o, i) => o.text !== v.list[i])) {
+          select.textContent = '';
+          for (const name of v.list) select.append(new Option(name));
+        }
+        select.selectedIndex = v.chosen;
+        v.info.sliders.forEach((sl, i) => {
+          const slider = $(`voices-slider${i}`);
+          body.querySelector(`label[for=voices-slider${i}]`).textContent = plain(sl.label);
+          slider.min = String(sl.minimum);
+          slider.max = String(sl.maximum);
+          slider.value = String(sl.value);
+          slider.disabled = !v.info.tuning;
+        });
+        $('settings-ok').textContent = plain(v.info.buttons[0]);
+        $('settings-cancel').textContent = plain(v.info.buttons[1]);
+      };
+      state.voices = {list, chosen, info};
+      if (state.dialog && state.dialog.kind === 'voices') fill();
+      else {
+        state.quietfocus = true;
+        opensettings('voices', fill);
+        state.quietfocus = false;
+      }
+    },
+    // The core has closed the settings dialog (the page may have hidden it already).
+    closedialog() {
+      if (!$('settings').hidden) hidesettings();
+      state.dialog = null;
+      state.dialogbase = undefined;
+      rundeferred();
     },
     box(message, error) {
       const box = $('box');
@@ -235,6 +370,7 @@
           restorefocus();
         }
         state.box = false;
+        rundeferred();
         return;
       }
       state.focusback = document.activeElement;
@@ -247,6 +383,56 @@
       if (readerspeaks) view.printed(message);
     },
   };
+
+  // Shows the settings dialog of kind, filled by fill (again when the language changes).
+  function opensettings(kind, fill) {
+    state.dialog = {kind, fill};
+    state.focusback = document.activeElement;
+    $('settings-ok').textContent = plain(text(7));
+    $('settings-cancel').textContent = plain(text(8));
+    fill();
+    $('settings').hidden = false;
+    const dialog = $('settings');
+    (dialog.querySelector('select') || dialog.querySelector('input:checked') || dialog.querySelector('input')).focus();
+  }
+
+  // A control of the voice dialog took the focus from another: the core announces it. The focus
+  // the dialog takes as it opens is announced with the dialog.
+  function voicefocus(control, caption) {
+    if (!state.quietfocus) call('vandrel_voicefocus', control, caption);
+  }
+
+  function hidesettings() {
+    $('settings').hidden = true;
+    delete $('settings-body').dataset.kind;
+    restorefocus();
+  }
+
+  // Hidden at once, so that the next key goes where the dialog leaves the focus; the core's
+  // windows count as open until it has closed the dialog itself.
+  function answersettings(accepted) {
+    if ($('settings').hidden) return;
+    const on = $('settings-voice') ? $('settings-voice').checked : false;
+    const also = $('settings-sounds') ? $('settings-sounds').checked : false;
+    hidesettings();
+    call('vandrel_dialoganswer', accepted ? 1 : 0, on ? 1 : 0, also ? 1 : 0);
+  }
+
+  // A modal window of the core is open (or answered and not yet closed by the core): as on the
+  // desktop, the menu's commands are not there meanwhile. One given while a window that has been
+  // answered closes runs once it has.
+  const coremodal = () => state.entry || state.review || state.box || !!state.dialog;
+  const closing = () => (state.box && $('box').hidden) || (!!state.dialog && $('settings').hidden);
+  function command(name) {
+    if (!coremodal()) call('vandrel_command', name);
+    else if (closing()) state.deferred.push(name);
+  }
+  function rundeferred() {
+    if (coremodal()) return;
+    const waiting = state.deferred;
+    state.deferred = [];
+    waiting.forEach((name) => call('vandrel_command', name));
+  }
 
   function showfield(id, value, caret) {
     const field = $(id);
@@ -303,18 +489,18 @@
     const zoomtexts = [desktoptext(4), desktoptext(5), desktoptext(6)];
     const menus = [
       {title: text(2), items: [
-        {label: text(3), keys: 'Ctrl+S', run: () => call('vandrel_command', 'start'), disabled: m.running},
+        {label: text(3), keys: 'Ctrl+S', run: () => command('start'), disabled: m.running},
         {label: own('saveram'), run: saveramfile},
         {label: own('loadram'), run: () => $('ramfile').click()},
-        {label: text(33), run: () => call('vandrel_command', 'exit')},
+        {label: text(33), run: () => command('exit')},
       ]},
       {title: text(4), items: [
-        {label: text(46), keys: 'Ctrl+B', checked: m.braillechecked, run: () => call('vandrel_command', 'braille')},
-        {label: text(20), keys: 'Ctrl+D', run: () => call('vandrel_command', 'sounds')},
-        {label: text(38), keys: 'Ctrl+H', disabled: !m.voiceitem, run: () => call('vandrel_command', 'voice')},
+        {label: text(46), keys: 'Ctrl+B', checked: m.braillechecked, run: () => command('braille')},
+        {label: text(20), keys: 'Ctrl+D', run: () => command('sounds')},
+        {label: text(38), keys: 'Ctrl+H', disabled: !m.voiceitem, run: () => command('voice')},
         {label: own('browservoice'), keys: 'Ctrl+P', checked: m.sapi5checked, disabled: !m.sapi5item,
-          run: () => call('vandrel_command', 'sapi5')},
-        {label: text(5), keys: 'Ctrl+E', run: () => call('vandrel_command', 'environment')},
+          run: () => command('sapi5')},
+        {label: text(5), keys: 'Ctrl+E', run: () => command('environment')},
         {label: own('self'), radio: true, checked: !readerspeaks, run: () => setsharing(false)},
         {label: own('reader'), radio: true, checked: readerspeaks, run: () => setsharing(true)},
         {label: zoomtexts[0], keys: 'Ctrl++', run: () => zoom(1)},
@@ -358,7 +544,7 @@
           entry.append(keys);
         }
         entry.addEventListener('click', () => {
-          if (item.disabled) return;
+          if (item.disabled || (coremodal() && !closing())) return;
           closemenus(true);
           item.run();
         });
@@ -501,9 +687,9 @@
       $('box').hidden = true;
       restorefocus();
     } else {
-      // Closed at once, so that the next key already goes where the box leaves the focus.
+      // Hidden at once, so that the next key already goes where the box leaves the focus; it
+      // counts as open until the core has closed it.
       $('box').hidden = true;
-      state.box = false;
       restorefocus();
       call('vandrel_boxanswered');
     }
@@ -543,15 +729,24 @@
       return;
     }
     if (e.target.closest && e.target.closest('#menubar')) { menukey(e); return; }
+    if (!$('settings').hidden) {
+      if (e.key === 'Escape') { e.preventDefault(); answersettings(false); }
+      else if (e.key === 'Enter' && e.target.tagName !== 'BUTTON') { e.preventDefault(); answersettings(true); }
+      return;
+    }
     if (state.ended) return;
     if (e.ctrlKey && !e.altKey) {
       const k = e.key.toLowerCase();
-      if (shortcuts[k]) { e.preventDefault(); if (!(k === 's' && state.menu.running)) call('vandrel_command', shortcuts[k]); return; }
+      if (shortcuts[k] && (!coremodal() || closing())) {
+        e.preventDefault();
+        if (!(k === 's' && state.menu.running)) command(shortcuts[k]);
+        return;
+      }
       if (k === '+' || k === '=') { e.preventDefault(); zoom(1); return; }
       if (k === '-') { e.preventDefault(); zoom(-1); return; }
       if (k === '0') { e.preventDefault(); zoom(0); return; }
     }
-    if (e.key === 'F10' || (e.key === 'Alt' && !e.repeat)) {
+    if ((e.key === 'F10' || (e.key === 'Alt' && !e.repeat)) && !coremodal()) {
       e.preventDefault();
       state.focusback = document.activeElement;
       $('menubar').firstElementChild.firstElementChild.focus();
@@ -646,6 +841,10 @@
   document.addEventListener('keydown', onkeydown, true);
   document.addEventListener('keyup', onkeyup, true);
   $('box-ok').addEventListener('click', answerbox);
+  $('settings-ok').addEventListener('click', () => answersettings(true));
+  for (const id of ['settings-ok', 'settings-cancel'])
+    $(id).addEventListener('focus', () => { if (state.dialog && state.dialog.kind === 'voices') voicefocus(4, $(id).textContent); });
+  $('settings-cancel').addEventListener('click', () => answersettings(false));
   $('ramfile').addEventListener('change', () => {
     const file = $('ramfile').files[0];
     $('ramfile').value = '';

@@ -1,0 +1,84 @@
+// The settings dialogs of the web page: the language dialog puts its choice in force at once
+// and keeps it with OK; the sounds dialog's switches are kept with OK; the voice dialog lists
+// the voices and chooses one; and the page keeps the settings over a reload. A page that has been loaded once works offline.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const {launch, site} = require('./browser.js');
+const {openpage, enter} = require('./page.js');
+
+test('settings', async (t) => {
+  const server = await site();
+  const browser = await launch();
+  t.after(async () => { await browser.close(); await server.close(); });
+  const {page, context, errors} = await openpage(browser, server.url);
+  await enter(page);
+
+  await t.test('Ctrl+E: the language dialog changes the texts at once, and OK keeps it', async () => {
+    await page.keyboard.press('Control+e');
+    const dialog = page.getByRole('dialog', {name: 'Nastavení prostředí'});
+    await dialog.waitFor();
+    await page.getByRole('radio', {name: 'English'}).check();
+    await page.getByRole('dialog', {name: 'environment settings'}).waitFor();
+    await page.getByRole('menuitem', {name: 'Settings'}).waitFor();
+    await page.keyboard.press('Enter');
+    // The changes apply after a restart, says the desktop's message; the box is answered.
+    await page.locator('#box').waitFor();
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.documentElement.lang === 'en');
+  });
+
+  await t.test('Ctrl+D: the sounds dialog keeps its switches with OK, and Escape changes nothing', async () => {
+    await page.keyboard.press('Control+d');
+    await page.getByRole('dialog', {name: 'Sounds settings'}).waitFor();
+    const sounds = page.getByRole('checkbox', {name: 'Vandrel sounds'});
+    assert.strictEqual(await sounds.isChecked(), true);
+    await sounds.uncheck();
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog', {name: 'Sounds settings'}).waitFor({state: 'hidden'});
+    await page.keyboard.press('Control+d');
+    assert.strictEqual(await sounds.isChecked(), true);
+    await sounds.uncheck();
+    await page.getByRole('button', {name: 'OK'}).click();
+    await page.keyboard.press('Control+d');
+    assert.strictEqual(await sounds.isChecked(), false);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'device');
+  });
+
+  await t.test("Ctrl+H: the voice dialog lists eSpeak NG's voices and chooses one", async () => {
+    await page.keyboard.press('Control+h');
+    const dialog = page.getByRole('dialog', {name: 'Voice settings'});
+    await dialog.waitFor();
+    const list = page.getByRole('listbox');
+    const names = await list.locator('option').allTextContents();
+    assert.ok(names.includes('Czech') && names.includes('Slovak female2'), names.join(', '));
+    await list.selectOption('Slovak');
+    await page.waitForFunction(() => !document.getElementById('voices-slider0').disabled);
+    await page.getByRole('button', {name: 'Choose voice'}).click();
+    await dialog.waitFor({state: 'hidden'});
+    await page.keyboard.press('Control+h');
+    await dialog.waitFor();
+    assert.strictEqual(await list.inputValue(), 'Slovak');
+    await page.getByRole('button', {name: 'Close'}).click();
+    await dialog.waitFor({state: 'hidden'});
+  });
+
+  await t.test('the settings survive a reload', async () => {
+    await page.reload();
+    await enter(page);
+    await page.getByRole('menuitem', {name: 'Settings'}).waitFor();
+  });
+
+  await t.test('once loaded, the page works offline', async () => {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 20000});
+    await context.setOffline(true);
+    await page.reload();
+    await enter(page);
+    await page.keyboard.press('Control+s');
+    await page.waitForFunction(() => document.getElementById('screen').textContent.includes('chceš instrukce?'));
+    await context.setOffline(false);
+  });
+
+  assert.deepStrictEqual(errors, []);
+});
