@@ -1,8 +1,10 @@
 // The memory image lives in the browser: one loaded from a file survives a reload; a file longer
-// than the memory is refused with a message and changes nothing.
+// than the memory is refused with a message and changes nothing; what a run writes is kept when
+// the page goes away during the run; the menu saves the image to a file.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('fs');
 const {launch, site} = require('./browser.js');
 const {openpage, enter} = require('./page.js');
 
@@ -38,6 +40,29 @@ test('the memory image', async (t) => {
     assert.match(await loadfile(page, new Array(65537).fill(9)), /nejvýše 65 536 bajtů/);
     const ram = Array.from(await page.evaluate(() => window.vandrel.ram()));
     assert.deepStrictEqual(ram.slice(0, 300), image);
+  });
+
+  await t.test('what a run writes survives a reload during the run', async () => {
+    await page.keyboard.press('Control+s');
+    await page.waitForFunction(() => document.getElementById('screen').textContent.includes('chceš instrukce?'));
+    // The game's start pokes 6 into 50790 (its trace's first event).
+    await page.waitForFunction(() => window.vandrel.ram()[50790] === 6);
+    await page.reload();
+    await page.evaluate(() => window.vandrel.ready);
+    await enter(page);
+    assert.strictEqual((await page.evaluate(() => window.vandrel.ram()))[50790], 6);
+  });
+
+  await t.test('Program > save the memory image writes the 65,536 bytes held', async () => {
+    await page.getByRole('menuitem', {name: 'Program'}).click();
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('menuitem', {name: /Uložit paměť/}).click(),
+    ]);
+    assert.strictEqual(download.suggestedFilename(), 'ram.dat');
+    const saved = fs.readFileSync(await download.path());
+    const held = Buffer.from(await page.evaluate(() => Array.from(window.vandrel.ram())));
+    assert.ok(saved.equals(held));
   });
 
   assert.deepStrictEqual(errors, []);

@@ -52,7 +52,7 @@
   const owntexts = {
     czech: {
       welcome: 'Vandrel – vítejte', question: 'Jak má stránka mluvit?', self: 'Stránka mluví sama (doporučeno)',
-      reader: 'Vše čte můj čtečka obrazovky', ok: 'Pokračovat', saveram: 'Uložit paměť do souboru...',
+      reader: 'Vše čte moje čtečka obrazovky', ok: 'Pokračovat', saveram: 'Uložit paměť do souboru...',
       loadram: 'Načíst paměť ze souboru...', badram: 'Soubor paměti musí mít nejvýše 65 536 bajtů. Nic se nezměnilo.',
       running: 'Paměť lze načíst jen tehdy, když program neběží.', loaded: 'Paměť načtena.', browservoice: 'Používat hlas prohlížeče',
       device: 'Vandrel', ended: 'Program skončil. Znovu jej spustíte obnovením stránky.', novoice: 'Prohlížeč nemá žádný hlas.',

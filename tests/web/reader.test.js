@@ -1,0 +1,36 @@
+// When the screen reader reads everything (chosen on the first visit), the page's voice is
+// silent, each printed line goes to a polite live region, and the entry is an ordinary labelled
+// text field whose Enter hands its text to the game.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const {launch, site} = require('./browser.js');
+const {openpage} = require('./page.js');
+
+test('the screen reader reads everything', async (t) => {
+  const server = await site();
+  const browser = await launch();
+  t.after(async () => { await browser.close(); await server.close(); });
+  const {page, errors} = await openpage(browser, server.url);
+  await page.locator('#firstvisit:not([hidden])').waitFor();
+  await page.getByRole('radio', {name: /čtečka obrazovky/}).check();
+  await page.keyboard.press('Enter');
+  await page.getByRole('menuitem', {name: 'Program'}).waitFor();
+  if (await page.locator('#box:not([hidden])').count()) await page.keyboard.press('Enter');
+
+  await page.keyboard.press('Control+s');
+  const live = page.locator('[aria-live=polite]');
+  await page.waitForFunction(() => document.querySelector('[aria-live=polite]').textContent.includes('chceš instrukce?'));
+  await page.keyboard.press('n');
+  const field = page.getByRole('textbox', {name: 'Vlož data'});
+  await field.waitFor();
+  assert.ok(await field.evaluate((e) => e === document.activeElement));
+  await page.keyboard.type('vezmi dopis');
+  assert.strictEqual(await field.inputValue(), 'vezmi dopis');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('[aria-live=polite]').textContent.includes('nelze vzít tento dopis.'));
+  assert.ok((await live.textContent()).length > 0);
+  // Nothing was said by the page itself.
+  assert.strictEqual(await page.evaluate(() => window.vandrel.speech.context()), null);
+  assert.deepStrictEqual(errors, []);
+});
