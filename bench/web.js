@@ -6,7 +6,7 @@
 // - CPU while idle in the entry, beside an empty page the same length of time (every process of
 //   the browser, from /proc);
 // - bytes transferred for a first visit.
-// Usage: bench/web.js [SITE] (default build-web/site); ROUNDS (30) keys, IDLE (10) seconds.
+// Usage: bench/web.js [SITE] (default build-web/site); ROUNDS (30) keys, IDLE (20) seconds.
 // Needs the npm packages of tests/web (scripts/npmdeps.sh tests/web).
 'use strict';
 const path = require('path');
@@ -15,7 +15,7 @@ const {launch, site} = require('../tests/web/browser.js');
 const {openpage, enter} = require('../tests/web/page.js');
 
 const rounds = Number(process.env.ROUNDS || 30);
-const idle = Number(process.env.IDLE || 10);
+const idle = Number(process.env.IDLE || 20);
 if (process.argv[2]) process.env.VANDREL_SITE = process.argv[2];
 
 // Watches keydowns and the speech output's buffers from before the page's scripts run.

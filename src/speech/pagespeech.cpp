@@ -1,15 +1,14 @@
 #include "pagespeech.h"
 
 #include "accesskeys.h"
+#include "simplecentral.h"
 
 #include "platform/codepage.h"
 #include "port/port.h"
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <map>
 
 namespace pagespeech {
@@ -22,8 +21,6 @@ EM_JS(void, pagereset, (), {
     Module.vandrelSpeech.reset();
 });
 
-constexpr WORD pitchmax = 100;
-constexpr DWORD speedmin = 80, speedmax = 450;
 // The longest TextData waits for the first samples of a text said from silence.
 constexpr auto startbound = std::chrono::milliseconds(250);
 
@@ -77,7 +74,7 @@ public:
     void setoutput(TDXSound*) override {}
 };
 
-class central : public ITTSCentral, public ITTSAttributes, public std::enable_shared_from_this<central> {
+class central : public sapi4::simplecentral {
 public:
     explicit central(std::string voice) : voice_(std::move(voice)) {}
 
@@ -85,23 +82,6 @@ public:
     {
         if (owner == this)
             silence();
-    }
-
-    HRESULT Inject(const char* tag) override
-    {
-        std::string name;
-        std::uint64_t value = 0;
-        if (!sapi4::parsetag(tag, name, value))
-            return E_INVALIDARG;
-        if (name == "Pit")
-            pitch_ = static_cast<WORD>(std::min<std::uint64_t>(value, pitchmax));
-        else if (name == "Spd")
-            speed_ = static_cast<DWORD>(std::clamp<std::uint64_t>(value, speedmin, speedmax));
-        else {
-            const auto channel = static_cast<DWORD>(std::min<std::uint64_t>(value, 0xFFFF));
-            volume_ = channel | channel << 16;
-        }
-        return S_OK;
     }
 
     HRESULT TextData(int charset, DWORD, SDATA text, ITTSBufNotifySink*, const GUID&) override
@@ -133,43 +113,15 @@ public:
         return S_OK;
     }
 
-    HRESULT Register(std::shared_ptr<ITTSNotifySink> sink, const GUID& iid, DWORD* key) override
-    {
-        if (!sink || !key || iid != IID_ITTSNotifySinkA)
-            return E_INVALIDARG;
-        *key = nextkey_++;
-        sinks_[*key] = std::move(sink);
-        return S_OK;
-    }
-
-    HRESULT UnRegister(DWORD key) override
-    {
-        const auto it = sinks_.find(key);
-        if (it == sinks_.end())
-            return E_INVALIDARG;
-        if (active && owner == this)
-            tosinks({{key, it->second}}, false);
-        sinks_.erase(it);
-        return S_OK;
-    }
-
-    HRESULT QueryInterface(const GUID& iid, std::shared_ptr<ITTSAttributes>* out) override
-    {
-        if (!out || iid != IID_ITTSAttributesA)
-            return E_NOINTERFACE;
-        *out = std::shared_ptr<ITTSAttributes>(shared_from_this(), static_cast<ITTSAttributes*>(this));
-        return S_OK;
-    }
-
-    HRESULT PitchGet(WORD* p) override { return p ? (*p = pitch_, S_OK) : E_INVALIDARG; }
-    HRESULT PitchSet(WORD p) override { return pitch_ = std::min(p, pitchmax), S_OK; }
-    HRESULT SpeedGet(DWORD* s) override { return s ? (*s = speed_, S_OK) : E_INVALIDARG; }
-    HRESULT SpeedSet(DWORD s) override { return speed_ = std::clamp(s, speedmin, speedmax), S_OK; }
-    HRESULT VolumeGet(DWORD* v) override { return v ? (*v = volume_, S_OK) : E_INVALIDARG; }
-    HRESULT VolumeSet(DWORD v) override { return volume_ = v, S_OK; }
-
     // The page's audio started or ran out.
     void audio(bool start) { tosinks(sinks_, start); }
+
+protected:
+    void leaving(const std::shared_ptr<ITTSNotifySink>& sink) override
+    {
+        if (active && owner == this)
+            tosinks({{0, sink}}, false);
+    }
 
 private:
     // Everything queued ends now; the sinks hear AudioStop if audio ran.
@@ -184,10 +136,6 @@ private:
     }
 
     std::string voice_;
-    WORD pitch_ = 50;
-    DWORD speed_ = 175, volume_ = 0xFFFFFFFFu;
-    std::map<DWORD, std::shared_ptr<ITTSNotifySink>> sinks_;
-    DWORD nextkey_ = 1;
 };
 
 class enumerator : public sapi4::modelist {

@@ -1,10 +1,10 @@
 #include "silent.h"
 
+#include "simplecentral.h"
+
 #include "port/port.h"
 
-#include <algorithm>
-#include <cstring>
-#include <map>
+#include <vector>
 
 namespace silent {
 
@@ -19,23 +19,8 @@ public:
     void setoutput(TDXSound*) override {}
 };
 
-class central : public ITTSCentral, public ITTSAttributes, public std::enable_shared_from_this<central> {
+class central : public sapi4::simplecentral {
 public:
-    HRESULT Inject(const char* tag) override
-    {
-        std::string name;
-        std::uint64_t value = 0;
-        if (!sapi4::parsetag(tag, name, value))
-            return E_INVALIDARG;
-        if (name == "Pit")
-            pitch_ = static_cast<WORD>(std::min<std::uint64_t>(value, 100));
-        else if (name == "Spd")
-            speed_ = static_cast<DWORD>(std::clamp<std::uint64_t>(value, 80, 450));
-        else
-            volume_ = static_cast<DWORD>(std::min<std::uint64_t>(value, 0xFFFF)) * 0x10001u;
-        return S_OK;
-    }
-
     HRESULT TextData(int charset, DWORD, SDATA text, ITTSBufNotifySink*, const GUID&) override
     {
         if (charset != CHARSET_TEXT || (!text.pData && text.dwSize))
@@ -56,38 +41,6 @@ public:
     }
 
     HRESULT AudioReset() override { return S_OK; }
-
-    HRESULT Register(std::shared_ptr<ITTSNotifySink> sink, const GUID& iid, DWORD* key) override
-    {
-        if (!sink || !key || iid != IID_ITTSNotifySinkA)
-            return E_INVALIDARG;
-        *key = next_++;
-        sinks_[*key] = std::move(sink);
-        return S_OK;
-    }
-
-    HRESULT UnRegister(DWORD key) override { return sinks_.erase(key) ? S_OK : E_INVALIDARG; }
-
-    HRESULT QueryInterface(const GUID& iid, std::shared_ptr<ITTSAttributes>* out) override
-    {
-        if (!out || iid != IID_ITTSAttributesA)
-            return E_NOINTERFACE;
-        *out = std::shared_ptr<ITTSAttributes>(shared_from_this(), static_cast<ITTSAttributes*>(this));
-        return S_OK;
-    }
-
-    HRESULT PitchGet(WORD* p) override { return *p = pitch_, S_OK; }
-    HRESULT PitchSet(WORD p) override { return pitch_ = std::min<WORD>(p, 100), S_OK; }
-    HRESULT SpeedGet(DWORD* s) override { return *s = speed_, S_OK; }
-    HRESULT SpeedSet(DWORD s) override { return speed_ = std::clamp<DWORD>(s, 80, 450), S_OK; }
-    HRESULT VolumeGet(DWORD* v) override { return *v = volume_, S_OK; }
-    HRESULT VolumeSet(DWORD v) override { return volume_ = v, S_OK; }
-
-private:
-    WORD pitch_ = 50;
-    DWORD speed_ = 175, volume_ = 0xFFFFFFFFu;
-    std::map<DWORD, std::shared_ptr<ITTSNotifySink>> sinks_;
-    DWORD next_ = 1;
 };
 
 class enumerator : public sapi4::modelist {

@@ -1,0 +1,23 @@
+// The desktop's engines: eSpeak NG and speech-dispatcher.
+#include "engines.h"
+
+#include "espeak.h"
+#include "sapi4.h"
+#include "sapi5.h"
+#include "speechd.h"
+
+bool useplatformengines(const std::string& name)
+{
+    if (name == "espeak") {
+        sapi4::registerclasses({[] { return espeakng::createenum(); }, &espeakng::createaudiodest});
+        sapi5::registerclass(&speechd::createvoice, &speechd::whenprepared);
+        speechd::prepare();
+    } else if (name == "speechd") {
+        sapi4::registerclasses({&speechd::createenum, &speechd::createaudiodest});
+        sapi5::registerclass(&speechd::createvoice, &speechd::whenprepared);
+        speechd::prepare();
+    } else {
+        return false;
+    }
+    return true;
+}
