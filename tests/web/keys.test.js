@@ -61,10 +61,15 @@ test('keys', async (t) => {
     assert.strictEqual(await size(), normal);
   });
 
-  await t.test('with the braille keyboard on (Ctrl+B), a chord in the entry types its letter', async () => {
+  await t.test('Alt alone opens the menu; with the braille keyboard on (Ctrl+B), a chord types its letter', async () => {
     const fresh = await openpage(browser, server.url);
     const p = fresh.page;
     await enter(p);
+    // Alt pressed alone opens the menu, and Escape leaves it.
+    await p.keyboard.press('Alt');
+    await p.waitForFunction(() => document.activeElement.textContent === 'Program');
+    await p.keyboard.press('Escape');
+    await p.waitForFunction(() => document.activeElement.id === 'device');
     await p.keyboard.press('Control+b');
     await p.waitForFunction(() =>
       [...document.querySelectorAll('[role=menuitemcheckbox]')].some((i) => i.textContent.startsWith('Braill') && i.getAttribute('aria-checked') === 'true'));

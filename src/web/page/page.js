@@ -746,10 +746,12 @@
       if (k === '-') { e.preventDefault(); zoom(-1); return; }
       if (k === '0') { e.preventDefault(); zoom(0); return; }
     }
-    if ((e.key === 'F10' || (e.key === 'Alt' && !e.repeat)) && !coremodal()) {
+    // Alt pressed and released alone opens the menu, as F10 does.
+    state.altalone = e.key === 'Alt' && !e.repeat;
+    if (e.key === 'Alt') return;
+    if (e.key === 'F10' && !coremodal()) {
       e.preventDefault();
-      state.focusback = document.activeElement;
-      $('menubar').firstElementChild.firstElementChild.focus();
+      openmenubar();
       return;
     }
     if (e.key === 'Tab') return;
@@ -764,7 +766,18 @@
     call('vandrel_key', k.name, k.typed, 1);
   }
 
+  function openmenubar() {
+    state.focusback = document.activeElement;
+    $('menubar').firstElementChild.firstElementChild.focus();
+  }
+
   function onkeyup(e) {
+    if (e.key === 'Alt' && state.altalone && !coremodal() && $('firstvisit').hidden) {
+      state.altalone = false;
+      e.preventDefault();
+      openmenubar();
+      return;
+    }
     const k = down.get(e.code);
     if (!k) return;
     down.delete(e.code);
