@@ -63,14 +63,17 @@ int run(int argc, char** argv)
     places::choose(executable);
     settings::settingsfile = opt->settings.empty() ? defaultsettingsfile(executable) : opt->settings;
 
+    // A scripted run shows nothing and takes nothing from the page.
     frontview quiet;
-    webview view;
-    frontdevice device(scripted ? quiet : static_cast<frontview&>(view));
-    if (scripted) {
-        port.box = [](const std::string&, bool) {};
-    } else {
-        view.attach(device, port);
+    std::unique_ptr<webview> view;
+    if (!scripted)
+        view = std::make_unique<webview>();
+    frontdevice device(view ? static_cast<frontview&>(*view) : quiet);
+    if (view) {
+        view->attach(device, port);
         pagedevice = &device;
+    } else {
+        port.box = [](const std::string&, bool) {};
     }
 
     session::FormCreate(executable);
@@ -81,8 +84,8 @@ int run(int argc, char** argv)
         return scripted ? stoppedstatus("vandrel-web") : 0;
     }
     session::makevoices();
-    if (!scripted)
-        view.menuchanged();
+    if (view)
+        view->menuchanged();
 
     std::unique_ptr<frontdriver> play;
     if (scripted) {
