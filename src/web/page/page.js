@@ -882,5 +882,11 @@
       return store.ram() || new Uint8Array(65536);
     },
   };
-  main();
+  // A page that cannot start says why, where a screen reader hears it.
+  main().catch((error) => {
+    const said = document.createElement('p');
+    said.setAttribute('role', 'alert');
+    said.textContent = `Vandrel: ${error && error.message ? error.message : error}`;
+    document.body.prepend(said);
+  });
 })();
