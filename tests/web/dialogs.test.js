@@ -34,13 +34,17 @@ test('settings', async (t) => {
     const sounds = page.getByRole('checkbox', {name: 'Vandrel sounds'});
     assert.strictEqual(await sounds.isChecked(), true);
     await sounds.uncheck();
+    const dialog = page.getByRole('dialog', {name: 'Sounds settings'});
     await page.keyboard.press('Escape');
-    await page.getByRole('dialog', {name: 'Sounds settings'}).waitFor({state: 'hidden'});
+    await dialog.waitFor({state: 'hidden'});
     await page.keyboard.press('Control+d');
+    await dialog.waitFor();
     assert.strictEqual(await sounds.isChecked(), true);
     await sounds.uncheck();
     await page.getByRole('button', {name: 'OK'}).click();
+    await dialog.waitFor({state: 'hidden'});
     await page.keyboard.press('Control+d');
+    await dialog.waitFor();
     assert.strictEqual(await sounds.isChecked(), false);
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'device');
