@@ -422,7 +422,9 @@
   // desktop, the menu's commands are not there meanwhile. One given while a window that has been
   // answered closes runs once it has.
   const coremodal = () => state.entry || state.review || state.box || !!state.dialog;
-  const closing = () => (state.box && $('box').hidden) || (!!state.dialog && $('settings').hidden);
+  // Every window of the core still open has been answered and is closing.
+  const closing = () => coremodal() && !state.entry && !state.review && (!state.box || $('box').hidden) &&
+    (!state.dialog || $('settings').hidden);
   function command(name) {
     if (!coremodal()) call('vandrel_command', name);
     else if (closing()) state.deferred.push(name);
@@ -749,7 +751,7 @@
     // Alt pressed and released alone opens the menu, as F10 does.
     state.altalone = e.key === 'Alt' && !e.repeat;
     if (e.key === 'Alt') return;
-    if (e.key === 'F10' && !coremodal()) {
+    if (e.key === 'F10' && (!coremodal() || closing())) {
       e.preventDefault();
       openmenubar();
       return;
@@ -772,7 +774,7 @@
   }
 
   function onkeyup(e) {
-    if (e.key === 'Alt' && state.altalone && !coremodal() && $('firstvisit').hidden) {
+    if (e.key === 'Alt' && state.altalone && (!coremodal() || closing()) && $('firstvisit').hidden) {
       state.altalone = false;
       e.preventDefault();
       openmenubar();
