@@ -127,7 +127,7 @@ void frontdevice::reviewkey(const pendingkey& p)
 
 void frontdevice::start()
 {
-    port::post([this] { session::StartsubmenuClick(runprog); });
+    port::post([] { session::StartsubmenuClick(runprog); });
 }
 
 void frontdevice::closeentry()

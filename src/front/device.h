@@ -66,6 +66,9 @@ public:
     int showings() const { return shown; }
     // The front end's loop has been asked to end.
     bool quitting() const { return leaving; }
+    // Waits, handling events, until done(), the loop is asked to end or the program ends: the
+    // modal loop of the device's windows and of the front end's own (its boxes and dialogs).
+    void modal(const std::function<bool()>& done);
     // Runs when a run has finished (failed: an error escaped it).
     std::function<void(bool failed)> onrunfinished;
 
@@ -99,8 +102,6 @@ private:
     void mainkey(const pendingkey& p);
     void entrykey(const pendingkey& p);
     void reviewkey(const pendingkey& p);
-    // Waits, handling events, until done() or the program ends.
-    void modal(const std::function<bool()>& done);
 
     frontview& view;
     std::vector<window> windows{window::main};

@@ -1,6 +1,6 @@
 // The script driver of the front ends without a window system: the shared driver logic
-// (script/player.h) acting on their windows. Keys are posted to the loop and delivered there, as a window system
-// delivers them, and the player takes its turn at the end of every wait.
+// (script/player.h) acting on their windows. Keys are posted to the loop and delivered there, as
+// a window system delivers them, and the player takes its turn at the end of every wait.
 #pragma once
 
 #include "device.h"

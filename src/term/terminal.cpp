@@ -6,7 +6,6 @@
 #include "device/session.h"
 #include "platform/codepage.h"
 #include "platform/keys.h"
-#include "platform/messages.h"
 #include "runtime/screen.h"
 #include "text/resourcelocalizer.h"
 
@@ -232,8 +231,7 @@ void terminal::box(const std::string& text, bool error)
     write((error ? "! " : "") + text);
     newline();
     boxopen = true;
-    while (boxopen && !device->quitting() && !messages::ending())
-        port->wait(true, 1000);
+    device->modal([this] { return !boxopen; });
     boxopen = false;
 }
 

@@ -10,9 +10,9 @@
 #include "runtime/memory.h"
 #include "runtime/sound.h"
 #include "runtime/vdrcommands.h"
-#include "script/keynames.h"
 #include "platform/codepage.h"
 #include "platform/screenreader.h"
+#include "script/keynames.h"
 #include "speech/browservoice.h"
 #include "speech/pagespeech.h"
 #include "speech/voicechoice.h"
@@ -32,8 +32,6 @@ void command(const std::string& name)
         session::StartsubmenuClick(runprog);
     else if (name == "exit")
         session::exitsubmenuClick();
-    else if (name == "close")
-        session::closerequested();
     else if (name == "braille")
         session::braillekeyboarditemClick();
     else if (name == "sounds")
@@ -44,10 +42,6 @@ void command(const std::string& name)
         session::usesapi5submenuClick();
     else if (name == "environment")
         session::environmentsubmenuClick();
-    else if (name == "sharing0")
-        session::sharingitemClick(0);
-    else if (name == "sharing1")
-        session::sharingitemClick(1);
 }
 
 }  // namespace
@@ -65,8 +59,7 @@ EMSCRIPTEN_KEEPALIVE void vandrel_key(const char* name, int typed, int press)
     port::post([k, press, to] { pagedevice->key(k, press != 0, to); });
 }
 
-// A menu command by name: start, exit, close (the page is going away), braille, sounds, voice,
-// sapi5, environment, sharing0 and sharing1.
+// A menu command by name: start, exit, braille, sounds, voice, sapi5, environment.
 EMSCRIPTEN_KEEPALIVE void vandrel_command(const char* name)
 {
     if (!pagedevice)

@@ -5,7 +5,6 @@
 #include "device/review.h"
 #include "device/session.h"
 #include "platform/codepage.h"
-#include "platform/messages.h"
 #include "runtime/screen.h"
 #include "runtime/sound.h"
 #include "speech/voicechoice.h"
@@ -19,14 +18,15 @@ webview* pageview = nullptr;
 namespace {
 
 // Each call hands the page UTF-8 text; the page's view object takes it (Module.vandrelView).
+// Carets count the characters of code page 1250, which are each one UTF-16 unit in the page.
 EM_JS(void, showscreen, (const char* lines, int row, int column), {
     Module.vandrelView.screen(UTF8ToString(lines).split('\n'), row, column);
 });
 EM_JS(void, showprinted, (const char* text), {
     Module.vandrelView.printed(UTF8ToString(text));
 });
-EM_JS(void, showentry, (int open, const char* text, int caret, int accepted), {
-    Module.vandrelView.entry(!!open, UTF8ToString(text), caret, !!accepted);
+EM_JS(void, showentry, (int open, const char* text, int caret), {
+    Module.vandrelView.entry(!!open, UTF8ToString(text), caret);
 });
 EM_JS(void, showreview, (int open, const char* line, int column, int row), {
     Module.vandrelView.review(!!open, UTF8ToString(line), column, row);
@@ -66,15 +66,6 @@ EM_JS(void, closedialog, (), {
     Module.vandrelView.closedialog();
 });
 
-// The text's characters at positions before `at`, counted as UTF-16 units the page counts in.
-int unitsbefore(const std::string& cp1250, std::size_t at)
-{
-    int n = 0;
-    for (std::size_t i = 0; i < at && i < cp1250.size(); ++i)
-        n += codepage::tounicode(static_cast<unsigned char>(cp1250[i])) > 0xFFFF ? 2 : 1;
-    return n;
-}
-
 }  // namespace
 
 webview::webview()
@@ -102,11 +93,9 @@ void webview::attach(frontdevice& d, webport& p)
 void webview::sendscreen()
 {
     std::string text;
-    for (const std::string& line : screen::lines()) {
-        if (!text.empty() || &line != &screen::lines().front())
-            text += '\n';
-        text += codepage::toutf8(line);
-    }
+    for (const std::string& line : screen::lines())
+        text += codepage::toutf8(line) + '\n';
+    text.pop_back();
     showscreen(text.c_str(), screen::scrcursor.getrow(), screen::scrcursor.getcolumn());
 }
 
@@ -122,12 +111,12 @@ void webview::entryshown()
 
 void webview::entrychanged()
 {
-    showentry(1, codepage::toutf8(entrydialog::text).c_str(), unitsbefore(entrydialog::text, entrydialog::caret), 0);
+    showentry(1, codepage::toutf8(entrydialog::text).c_str(), static_cast<int>(entrydialog::caret));
 }
 
-void webview::entryhidden(bool accepted)
+void webview::entryhidden(bool)
 {
-    showentry(0, "", 0, accepted);
+    showentry(0, "", 0);
 }
 
 void webview::reviewshown()
@@ -140,7 +129,7 @@ void webview::reviewchanged()
     const screencopy& copy = screenreview::copy;
     const std::size_t line = copy.lineof(screenreview::caret);
     const std::string& text = copy.lines()[line];
-    showreview(1, codepage::toutf8(text).c_str(), unitsbefore(text, screenreview::caret - copy.linestart(line)),
+    showreview(1, codepage::toutf8(text).c_str(), static_cast<int>(screenreview::caret - copy.linestart(line)),
                static_cast<int>(line));
 }
 
@@ -164,8 +153,7 @@ void webview::box(const std::string& text, bool error)
 {
     boxopen = true;
     showbox(text.c_str(), error);
-    while (boxopen && !device->quitting() && !messages::ending())
-        port->wait(true, 1000);
+    device->modal([this] { return !boxopen; });
     boxopen = false;
     closebox();
 }
@@ -199,8 +187,7 @@ bool webview::soundsdialog(sessionhost::soundchoice& choice)
 bool webview::dialog()
 {
     answer = -1;
-    while (answer < 0 && !device->quitting() && !messages::ending())
-        port->wait(true, 1000);
+    device->modal([this] { return answer >= 0; });
     closedialog();
     return answer == 1;
 }
@@ -233,8 +220,7 @@ bool webview::voicedialog()
         showvoices(voices.c_str(), voicechoice::chosen, labels.c_str(), sliders, voicechoice::tuning);
     };
     // While it shows, the dialog is the active window: its changes speak, and the page sees each.
-    bool open = true;
-    voicechoice::onactive([&open] { return open; });
+    voicechoice::onactive([] { return true; });
     voicechoice::onchange(send);
     send();
     // Announced from the loop, once the dialog shows.
@@ -243,7 +229,6 @@ bool webview::voicedialog()
             guarded([] { voicechoice::FormActivate(); });
     });
     const bool accepted = dialog();
-    open = false;
     voicechoice::closed();
     voicechoice::onchange(nullptr);
     voicechoice::onactive(nullptr);

@@ -156,15 +156,8 @@
       screen.textContent = '';
       lines.forEach((line, r) => {
         const shown = line.padEnd(80, ' ');
-        if (r === row && column < 80) {
-          screen.append(shown.slice(0, column));
-          const at = document.createElement('span');
-          at.className = 'at';
-          at.textContent = shown[column];
-          screen.append(at, shown.slice(column + 1));
-        } else {
-          screen.append(shown);
-        }
+        if (r === row && column < 80) appendmarked(screen, shown, column);
+        else screen.append(shown);
         if (r < lines.length - 1) screen.append('\n');
       });
     },
@@ -177,7 +170,7 @@
         while ($('said').childElementCount > 50) $('said').firstElementChild.remove();
       }
     },
-    entry(open, value, caret, accepted) {
+    entry(open, value, caret) {
       const entry = $('entry');
       if (open) {
         showfield('entry-shown', value, caret);
@@ -187,21 +180,20 @@
           entry.hidden = false;
           $('entry-field').hidden = readerspeaks;
           $('entry-input').hidden = !readerspeaks;
-          (readerspeaks ? $('entry-input') : $('entry-field')).focus();
+          entryfield().focus();
         }
       } else if (!entry.hidden) {
         entry.hidden = true;
         restorefocus();
       }
       state.entry = open;
-      void accepted;
     },
     review(open, line, column) {
       const review = $('review');
       if (open) {
         showfield('review-shown', line, column);
         if (review.hidden) {
-          state.focusback = state.entry ? (readerspeaks ? $('entry-input') : $('entry-field')) : document.activeElement;
+          state.focusback = state.entry ? entryfield() : document.activeElement;
           review.hidden = false;
           $('review-field').focus();
         }
@@ -373,14 +365,8 @@
         rundeferred();
         return;
       }
-      state.focusback = document.activeElement;
-      $('box-title').textContent = error ? 'Error' : plain(text(1));
-      $('box-text').textContent = message;
-      $('box-ok').textContent = plain(text(7));
-      box.hidden = false;
       state.box = true;
-      $('box-ok').focus();
-      if (readerspeaks) view.printed(message);
+      showbox(error ? 'Error' : plain(text(1)), message);
     },
   };
 
@@ -436,21 +422,29 @@
     waiting.forEach((name) => call('vandrel_command', name));
   }
 
+  // Appends text to parent with the character at `at` marked (the caret, the output position).
+  function appendmarked(parent, text, at) {
+    const mark = document.createElement('span');
+    mark.className = 'at';
+    mark.textContent = text[at] || ' ';
+    parent.append(text.slice(0, at), mark, text.slice(at + 1));
+  }
+
   function showfield(id, value, caret) {
     const field = $(id);
     field.textContent = '';
-    const shown = value + ' ';
-    const at = document.createElement('span');
-    at.className = 'at';
-    at.textContent = shown[caret] || ' ';
-    field.append(shown.slice(0, caret), at, shown.slice(caret + 1));
+    appendmarked(field, `${value} `, caret);
   }
+
+  // What has the focus in the entry: the talking field, or in the screen reader's mode its own
+  // text field.
+  const entryfield = () => (readerspeaks ? $('entry-input') : $('entry-field'));
 
   function restorefocus() {
     let back = state.focusback;
     state.focusback = null;
     if (!back || back === document.body || !document.body.contains(back) || back.closest('[hidden]')) {
-      back = state.review ? $('review-field') : state.entry ? (readerspeaks ? $('entry-input') : $('entry-field')) : $('device');
+      back = state.review ? $('review-field') : state.entry ? entryfield() : $('device');
     }
     back.focus();
   }
@@ -479,10 +473,16 @@
     if (!state.menu.running) keepram();
   }
 
-  function keepram() {
-    if (!player || state.ended) return;
+  // The device's memory inside the running core, or null when no core runs.
+  function memory() {
+    if (!player || state.ended) return null;
     const at = call('vandrel_ram');
-    store.setram(player.module.HEAPU8.slice(at, at + 65536));
+    return player.module.HEAPU8.subarray(at, at + 65536);
+  }
+
+  function keepram() {
+    const held = memory();
+    if (held) store.setram(held.slice());
   }
 
   // --- The menu: an ARIA menubar ------------------------------------------------------------------
@@ -664,23 +664,25 @@
     const image = new Uint8Array(65536);
     image.set(bytes);
     store.setram(image);
-    if (player) {
-      const at = call('vandrel_ram');
-      player.module.HEAPU8.set(image, at);
-    }
+    const held = memory();
+    if (held) held.set(image);
     pagebox(own('loaded'));
+  }
+
+  function showbox(title, message) {
+    state.focusback = document.activeElement;
+    $('box-title').textContent = title;
+    $('box-text').textContent = message;
+    $('box-ok').textContent = plain(text(7)) || 'OK';
+    $('box').hidden = false;
+    $('box-ok').focus();
+    if (readerspeaks) view.printed(message);
   }
 
   // A box of the page's own, answered as the core's are.
   function pagebox(message) {
-    state.focusback = document.activeElement;
-    $('box-title').textContent = plain(text(1)) || 'Vandrel';
-    $('box-text').textContent = message;
-    $('box-ok').textContent = plain(text(7)) || 'OK';
-    $('box').hidden = false;
     $('box').dataset.own = '1';
-    $('box-ok').focus();
-    if (readerspeaks) view.printed(message);
+    showbox(plain(text(1)) || 'Vandrel', message);
   }
 
   function answerbox() {
@@ -877,11 +879,8 @@
     // The page's speech output, for a check that listens to it.
     speech,
     ram: () => {
-      if (player && !state.ended) {
-        const at = call('vandrel_ram');
-        return player.module.HEAPU8.slice(at, at + 65536);
-      }
-      return store.ram() || new Uint8Array(65536);
+      const held = memory();
+      return held ? held.slice() : store.ram() || new Uint8Array(65536);
     },
   };
   // A page that cannot start says why, where a screen reader hears it.
