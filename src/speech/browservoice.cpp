@@ -1,5 +1,7 @@
 #include "browservoice.h"
 
+#include "accesskeys.h"
+
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "port/port.h"
@@ -67,9 +69,9 @@ public:
             purge();
         if (text.empty() && (flags & SVSFPurgeBeforeSpeak))
             return;
-        std::string spoken = codepage::utf16toutf8(text);
-        if (flags & SVSFIsXML)
-            spoken = withouttags(spoken);
+        // A plain text is a caption or a line of the screen: its access-key marks are not read.
+        const std::string utf8 = codepage::utf16toutf8(text);
+        const std::string spoken = (flags & SVSFIsXML) ? withouttags(utf8) : speakable(utf8);
         const int id = nextid++;
         utterances[id] = this;
         browserspeak(id, spoken.c_str());
