@@ -68,10 +68,15 @@ test('settings', async (t) => {
     await dialog.waitFor({state: 'hidden'});
   });
 
-  await t.test('the settings survive a reload', async () => {
+  await t.test("the settings survive a reload, and the page's own texts follow the language", async () => {
     await page.reload();
     await enter(page);
     await page.getByRole('menuitem', {name: 'Settings'}).waitFor();
+    // Asked again how to share the speaking, the page asks in the language chosen.
+    await page.evaluate(() => localStorage.removeItem('vandrel.sharing'));
+    await page.reload();
+    await page.getByRole('dialog', {name: 'Vandrel – welcome'}).waitFor();
+    await enter(page);
   });
 
   await t.test('once loaded, the page works offline', async () => {

@@ -74,7 +74,7 @@
     },
   };
   const langcodes = {czech: 'cs', english: 'en', slovak: 'sk'};
-  let language = {czech: 'czech', en: 'english', sk: 'slovak'}[store.get('language')] || 'czech';
+  let language = {cs: 'czech', en: 'english', sk: 'slovak'}[store.get('language')] || 'czech';
   const own = (key) => owntexts[language][key];
 
   // --- Audio ---------------------------------------------------------------------------------------
