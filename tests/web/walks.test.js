@@ -25,13 +25,19 @@ function desktop(script) {
   const read = (name) => fs.existsSync(path.join(folder, name)) ? fs.readFileSync(path.join(folder, name), 'utf8') : '';
   const screen = read('screen.txt').split('\n');
   if (screen.at(-1) === '') screen.pop();
-  return {status: run.status, trace: read('trace.jsonl').split('\n').filter((l) => l).map((l) => JSON.parse(l)), screen};
+  const trace = read('trace.jsonl').split('\n').filter((l) => l).map((l) => JSON.parse(l));
+  fs.rmSync(folder, {recursive: true, force: true});
+  return {status: run.status, trace, screen};
 }
 
 test('the page plays the walkthroughs as vandrel --script does', async (t) => {
   const server = await site();
   const browser = await launch();
-  t.after(async () => { await browser.close(); await server.close(); });
+  t.after(async () => {
+    await browser.close();
+    await server.close();
+    fs.rmSync(walksdir, {recursive: true, force: true});
+  });
   const page = await browser.newPage();
   await page.goto(server.url);
   await page.evaluate(() => window.vandrel.ready);
