@@ -46,7 +46,10 @@ void choose(const std::string& executable)
         reset();
         return;
     }
-    datafolder = (fs::path(executable).parent_path().parent_path() / "share" / "vandrel").string();
+    // A build's run folder started from elsewhere keeps its data beside the executable.
+    const fs::path bin = fs::path(executable).parent_path();
+    datafolder = fs::exists(bin / "sounds.dat", ec) ? bin.string()
+                                                    : (bin.parent_path() / "share" / "vandrel").string();
     statedir = (fs::path(xdgfolder("XDG_STATE_HOME", ".local/state")) / "vandrel").string();
 }
 

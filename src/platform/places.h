@@ -1,7 +1,9 @@
 // Where the program finds its files. A current directory that holds sounds.dat is a run folder:
-// every file by its bare name there. Otherwise the program is installed: the data files come from
-// <prefix>/share/vandrel/ beside the executable's bin/, the memory image and data.dta from
-// $XDG_STATE_HOME/vandrel/, and nothing is written into the current directory.
+// every file by its bare name there. Otherwise the program is used as an installed copy: the data
+// files come from the executable's own folder when it holds sounds.dat (a build's run folder
+// started from elsewhere), else from <prefix>/share/vandrel/ beside the executable's bin/; the
+// memory image and data.dta from $XDG_STATE_HOME/vandrel/, and nothing is written into the
+// current directory.
 #pragma once
 
 #include <string>

@@ -92,6 +92,23 @@ TEST_F(Installed, ARunFolderWinsOverTheInstalledFiles)
     EXPECT_FALSE(fs::exists(state));
 }
 
+TEST_F(Installed, ARunFolderStartedFromElsewhereTakesItsDataFromBesideTheExecutable)
+{
+    // A copy of the build's run folder, started from an empty folder as the README's hint does.
+    const fs::path run = temp / "run";
+    fs::create_directories(run);
+    for (const auto& e : fs::directory_iterator(VANDREL_RUN_DIR))
+        if (e.is_regular_file() && e.path().filename() != "ram.dat" && e.path().extension() != ".ini")
+            fs::copy_file(e.path(), run / e.path().filename());
+    const auto before = entries(run);
+    const auto r = runheadless("key n\n", options((run / "vandrel").string()));
+    EXPECT_EQ(r.status, 1) << r.stderrtext << errors(r);
+    EXPECT_EQ(errors(r), "");
+    EXPECT_EQ(fs::file_size(state / "ram.dat"), 65536u);
+    EXPECT_EQ(entries(r.folder), driverfiles);
+    EXPECT_EQ(entries(run), before);
+}
+
 TEST_F(Installed, AStateFolderThatCannotBeMadeIsNamedAndTheGameStillRuns)
 {
     auto o = options();
