@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints how long keys wait on the accessibility bus beside Orca: Qt hands each key the window
 # system delivers to the AT-SPI registry (NotifyListenersSync) and delivers it when the answer
 # comes. Keys typed in the main window go that way; keys in the program's talking windows, while

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the program as a listener meets it on a desktop, end to end: from a key to its echo at
 # the sound output, from a stop key to silence, from start to window, and what it costs while it
 # waits; with speech-dispatcher (spd-say) and the espeak-ng command heard the same way beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures what a listener hears from talking programs on a desktop. Every sound goes to the
 // PulseAudio null sink "bench"; a thread reads its monitor in 1 ms fragments and stamps each one
 // as it arrives, so "heard" is the arrival of the first fragment above a threshold and "silent"

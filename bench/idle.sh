@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what a waiting program costs: CPU time used while the game waits for a key (INKEY$
 # loop) and while it waits in the data-entry dialog, over a few seconds of real time.
 # Usage: bench/idle.sh [build folder] [seconds]. ALSOFT_DRIVERS picks OpenAL's output (default: its

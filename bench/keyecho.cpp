@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key echo latency of the real speech path: a braille key pressed in the data-entry dialog is
 // spoken by eSpeak NG through the program's OpenAL output.
 //   key -> samples: from the key event to the first samples of its name handed to the output;

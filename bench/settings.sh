@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what a large settings file costs at start-up: the wall time of a headless run that
 # starts, asks its first question and is ended, with the real settings after megabytes of junk
 # lines. Usage: bench/settings.sh [build folder] [sizes in MB ...] (default 0 1 10 100).

@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page measured in Debian's Chromium, one table of figures:
 // - key to echo: from the keydown event in the page to the start time of the first speech buffer
 //   it schedules, plus the audio context's output latency (what the listener waits for);

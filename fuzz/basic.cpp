@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BASIC translator's front end and code generator on arbitrary source: the result is either a
 // translation with a label for every line, or a translateerror at a place inside the source.
 // Nothing else may escape, and nothing may crash.

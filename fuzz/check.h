@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A broken property stops the target the way a crash does, so libFuzzer keeps the input.
 #pragma once
 

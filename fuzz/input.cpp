@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // INPUT's splitting of an entry, against a model of its rules: the entry is trimmed of blanks and
 // control characters; a leading comma gives an empty first value; then each value is either a
 // quoted text (to the next quote, or to the end without one) or the text before the next comma,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The braille table and key-name loaders, each on the input as its file. Both fill exactly what a
 // small model of the file rules gives: at most 10 prefixes and 255 cells for the braille table,
 // the slots in order (wrapping after 255) for the key names, and a bad code is the vdrerror that

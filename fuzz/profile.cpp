@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files. The input's first three lines are a section, a key and a value; the rest is the
 // file. Reads of any content give the documented integers, and a write either reads back with
 // every other key keeping its value, or is refused for a name or value that cannot be stored and

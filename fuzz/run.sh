@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The libFuzzer targets of fuzz/, built with clang in their own folder ($FUZZ_BUILD, build-fuzz).
 #
 #   fuzz/run.sh                  every target once over its seed corpus (the CI regression)

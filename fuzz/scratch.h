@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private folder for the targets that read files by name: in /dev/shm when there is one, so
 // that the many writes of a fuzzing run cost no disk, and removed when the process ends.
 #pragma once

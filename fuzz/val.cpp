@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VAL against a model of its rules. With a "%" in the text, every "%" reads as "$" and the text
 // must be blanks, a sign, "$" and hexadecimal digits worth at most 32 bits (taken as a signed
 // 32-bit integer), else the run ends with a conversion error. Without one, the text is blanks, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave-bank reader. A bank that parses is within every documented limit and serialises back
 // to exactly its bytes; anything else is a vdrerror naming the file. The input is tried as it is
 // and with its last four bytes replaced by the right checksum (zlib's CRC-32), so that the fuzzer

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the project's files in build-deb/, then checks it: lintian, the
 # packaged files, and the packaged program playing the game from an empty folder as a user
 # whose state and settings folders are new.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a command of the Makefile needs, when they are missing.
 # Usage: scripts/deps.sh [GROUP...], the groups being
 #   run    building the program and running it (the default)

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the npm packages of a folder's package-lock.json into its node_modules when they are
 # missing or the lock has changed since. Playwright drives Debian's Chromium, so it downloads no
 # browser of its own.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts vandrel in its run folder, where it finds its data files by bare name.
 cd "$1" || exit 1
 if [ -z "$DISPLAY" ] && [ -z "$WAYLAND_DISPLAY" ]; then

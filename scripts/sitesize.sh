@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the size of the built site, as served and as gzip would send it.
 # Usage: scripts/sitesize.sh FOLDER
 set -e

@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serves a folder (the web page's site) over HTTP on 127.0.0.1, with the types a browser needs
 // for a module and its WebAssembly, compressed, and revalidated by tag. Usage: webserve.js FOLDER [PORT] (0 or none: any free port).
 // Prints the address once it listens.

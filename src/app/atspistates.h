@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt bridge to AT-SPI of this Qt version leaves the CHECKABLE state out of every object it
 // describes and calls every menu item a plain menu item, so a screen reader says nothing of a
 // check item that is off, nor that an item opens a submenu; it also hands over a menu item's

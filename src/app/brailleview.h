@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a braille display shows and what its keys do. In the main window it shows the screen line
 // where the output is read (the line just written, with the cursor), or the line the user moved
 // to with the display's line keys until the next print; in the data-entry dialog the entry with

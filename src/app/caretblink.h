@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text caret blinks only while the user is active: after some seconds without a key or a click
 // it stays on, so a waiting program does not repaint twice a second. The next key or click makes
 // it blink again.

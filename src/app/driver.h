@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's headless driver: the shared driver logic (script/player.h) acting on the real
 // windows from the event loop, by posting keys as the window system delivers them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keyboard: its keys go to the device's (device/mainkeys.h).
 #include "mainwindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vandrel: starts the application, creates its windows in their fixed order and runs the message
 // loop; with --script it plays headless under the driver.
 #include "aboutbox.h"

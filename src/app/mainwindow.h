@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the text screen, the menu, start-up and running the hosted program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's memo that shows the text screen. It changes only what each PRINT changed, so
 // a screen reader hears of the text written on a line (and of a scroll as the removal of the top
 // line) rather than of a new text of 24 lines, and its caret follows the output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sharing the speaking with a screen reader. While one runs in the shared mode, the program's
 // talking windows (the data-entry dialog and the screen review) present themselves: their keys,
 // their activation and their accessibility events (focus, text, caret) are kept from the screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A braille display reached through BrlAPI (BRLTTY's server). Everything that talks to the server
 // runs on a thread of its own, so a slow, refusing or vanished server never delays the user
 // interface: the interface hands over the text to show and gets the display's keys back on its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt windows' keys taken one at a time per window, by the core's rule (device/keyhold.h): a
 // key that arrives while a handler of the same window runs is held, and a held key whose window
 // has closed meanwhile goes where the keyboard has gone (the window under it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 1250 texts to and from Qt's strings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's keys as the device's virtual-key numbers (platform/keys.h), and the key state fed from
 // Qt's key events.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt desktop's answer to the core's port: the core waits in Qt's event loop, work from other
 // threads arrives as queued calls, and the note timer is a Qt timer, the boxes are QMessageBox. Made and installed once the
 // application object exists; uninstalled when it goes.

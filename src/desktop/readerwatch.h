@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a screen reader runs on the desktop. One runs when the session's accessibility bus says
 // so (ScreenReaderEnabled, which the desktop sets when it starts Orca), when a screen reader's
 // process listens to that bus (Orca started by hand), or when Orca's own service is on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box and the plain message box: traced, then shown by the front end, which returns
 // once the user has answered.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Braille chord entry: the six dot keys F D S J K L and the space bar type braille cells, which
 // the braille table turns into text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The talking entry of the data-entry dialog that INPUT shows: the text being typed and its
 // caret, and what each key says and does there. Every key is echoed by name, editing keys name
 // what they remove, caret keys read what they reach, edges answer with clicks and beeps, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the device's keys ask of the window around them, wherever they are typed.
 #pragma once
 

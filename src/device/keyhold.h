@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys handled one at a time per window. A key handler may wait (for its echo to be spoken, for
 // a note), and every wait handles the events that arrive, so the next key would run inside it,
 // and a burst of keys would nest one handler in the other until the stack runs out. A key that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keys: what they leave for INKEY$, the braille chords typed there, the arrows
 // that open the screen review, Alt+F4. A front end hands over the keys of its main window (the
 // key state of platform/keys.h fed first); what the window must do as a whole it hears through its

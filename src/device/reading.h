@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the reading keys read: the word at a caret, and the review's copy of the screen with its
 // caret arithmetic. Texts are code page 1250; positions count characters from 0.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen review: a copy of the text screen taken as it opens, read back line by line, word
 // by word and character by character with a caret of its own, while the hosted program waits.
 // A front end shows the copy and the caret, hands over the keys, and opens and closes its window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device as a whole, free of any window: start-up, running the hosted program from
 // Program > Start, the endings, and the menu's commands with the state the menu shows. A front
 // end installs a sessionhost, shows the state below after each menuchanged(), and forwards its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The routines that read and write the general, the voice and the screen reader settings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: where it lies, and the interface language stored in it.
 #pragma once
 

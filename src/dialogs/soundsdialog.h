@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds settings dialog: the voice and the device's sound set on or off, and the sound
 // set's volume. It announces nothing; moving the slider plays a sample note.
 #pragma once

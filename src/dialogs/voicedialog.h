@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice settings dialog: shows the SAPI 4 voices and the pitch, speed and volume sliders that
 // the core keeps (speech/voicechoice.h), hands it the user's choices and moves, and tells it when
 // a control takes the focus, so it can announce it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device as a front end without a window system runs it: the main screen, the data-entry
 // dialog and the screen review as a stack of windows, the keys going to the top one, one at a
 // time, as the desktop's windows take them. What is shown goes to a frontview: the terminal, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script driver of the front ends without a window system: the shared driver logic
 // (script/player.h) acting on their windows. Keys are posted to the loop and delivered there, as
 // a window system delivers them, and the player takes its turn at the end of every wait.

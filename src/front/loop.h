@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event loop of a front end without a window system (the terminal, the web page): the work
 // posted from other threads, the note timer, and the script driver's turn, over a sleep that each
 // front end provides. Boxes are shown by whoever the front end lets show them (its view, or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data-entry dialog that INPUT shows: the talking entry (device/entry.h) in a one-line edit
 // box, OK and an exit button. The edit box shows the entry's text and caret and hands its keys
 // to the entry; the dialog shows, places and closes itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The few OpenAL Soft extensions that the sound output looks up at run time, for an OpenAL that
 // ships no alext.h (emscripten's, over Web Audio, which has none of them: the output then finds
 // them missing and does without).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock of the system: blocking sleeps and the time of day. The product sleeps for real;
 // headless runs may compress time (--fast) or fix the time of day (--clock).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 1250, the one text encoding inside the program. Conversions happen only at the
 // edges: Qt display, the speech engines, files written for people (trace, screen dump).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value of one hexadecimal digit, for the parsers that read hexadecimal numbers.
 #pragma once
 

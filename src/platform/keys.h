@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key codes and key state. Handlers compare the device's virtual-key numbers (8 Backspace,
 // 13 Enter, 16 Shift, 17 Ctrl, 18 Alt, 27 Escape, 32 space, 35-40 End Home and arrows,
 // 46 Delete, 65-90 letters, 112-123 F1-F12, 191 slash ...), not a toolkit's key values; a front

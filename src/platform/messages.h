@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message pump that every wait of the system runs, and the way a run is brought to an end
 // from inside a nested wait (main window closed, Program > Exit during a run).
 #pragma once

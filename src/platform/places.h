@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its files. A current directory that holds sounds.dat is a run folder:
 // every file by its bare name there. Otherwise the program is used as an installed copy: the data
 // files come from the executable's own folder when it holds sounds.dat (a build's run folder

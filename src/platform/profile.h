@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files of the classic initialisation-file form: "[section]" lines and "key=value"
 // lines. Every call looks at the file anew and leaves it closed: a read takes the file's lines
 // as last read while the file's identity, size and change times say it has not changed since,

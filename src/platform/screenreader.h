@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a screen reader runs beside the program, and how the program shares the speaking with
 // it. The front end finds out whether one runs (desktop/readerwatch.h) and says so by setrunning().
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound output over OpenAL Soft, in the shape of the DelphiX components the runtime was written
 // against: TDXSound is an output, TDXWaveList the named waves of a bank bound to an output, and
 // TWaveCollectionItem one wave (one OpenAL buffer and its own source).

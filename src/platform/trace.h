@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless trace: one JSON object per line for each event the program produces. Texts given
 // here are code page 1250 unless the name says utf8; the file is UTF-8. Without an open trace
 // every call does nothing.

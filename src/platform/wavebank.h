@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave bank container (sounds.dat): reading with full validation, and writing.
 // docs/wavebank.md describes the bytes. A bank is read into memory whole; every field and every
 // length is checked against the limits below and against the bytes actually present before it

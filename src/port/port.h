@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port between the core and the front end that runs it. The core (the runtime and the
 // carried program, the speech service, the text tables, the device's behaviour) uses no toolkit:
 // what it needs of the world outside it asks here, and a front end (the Qt desktop, the terminal,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carried BASIC program, translated at build time by tools/basic2cpp into one procedure.
 #pragma once
 

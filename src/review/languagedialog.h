@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language dialog: picks the language of the user interface. It shows itself at once in the
 // language being picked; the rest of the windows take it at the next start.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual screen window: shows the review's copy of the screen and its caret (device/review.h)
 // and hands it the keys.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // INPUT and INKEY$: the entry in progress and the one-key buffer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device's 64 KiB memory and its image ram.dat, kept from one use of the program to the next.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 24-line, 80-column text screen of the emulated device and its output cursor.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device's sound set: beep, clicks and notes, played from the wave bank.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GOSUB return stack of a translated program: a singly linked list of return ids.
 #pragma once
 

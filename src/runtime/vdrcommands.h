@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime library that a translated BASIC program calls: screen and PRINT, INPUT and
 // INKEY$, sound, memory and the small built-ins. Strings are code page 1250 bytes.
 #pragma once

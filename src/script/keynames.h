@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys as the device takes them (platform/keys.h), from the names a script gives them and from
 // the characters it types, the same as the desktop's keyboard delivers them.
 #pragma once

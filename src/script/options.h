@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of vandrel and vandrel-term: the headless driver's options, and the terminal's.
 #pragma once
 

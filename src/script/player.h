@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless driver's logic, the same for every front end: which of the script's actions can
 // be carried out now, when the play is over and with what exit status. A front end's driver
 // gives it a stage to act on and lets it take a turn often, from its loop and never blocking, so

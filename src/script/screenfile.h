@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen file that a headless run writes at its exit.
 #pragma once
 

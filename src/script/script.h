@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script of the headless driver: one action per line.
 #pragma once
 

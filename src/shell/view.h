@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the text screen is shown to a user with low vision: its zoom and its high contrast. The
 // main window sets them (from its menu, its keys and the settings file); every window that shows
 // the screen's text takes its font and colours from here, so the review looks like the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions are spoken with their access-key marks, as the windows show them ("&Hlasy"), but a
 // voice must not read the mark: speakable() takes a text (UTF-8) as an engine is to say it, drops
 // each "&" that stands before a letter, and makes each "&&" (a caption's own ampersand) one "&".

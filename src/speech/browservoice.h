@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAPI 5 voice of the web page: the browser's own speech synthesis (on Windows the system's
 // voices), in the language the page asks for. Each Speak is one utterance; its start and end
 // events come back through the core's event queue, and a purge ends every utterance still

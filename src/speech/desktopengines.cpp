@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's engines: eSpeak NG and speech-dispatcher.
 #include "engines.h"
 

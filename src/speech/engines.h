@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chooses the engines that stand behind the two speech slots of this program instance.
 #pragma once
 

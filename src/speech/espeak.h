@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAPI 4 engine on the eSpeak NG library.
 //
 // Modes: the eSpeak NG voices for Czech, Slovak and English, in that order, each plain and in a

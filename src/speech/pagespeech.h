@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAPI 4 engine of the web page: eSpeak NG compiled to WebAssembly, synthesising in a worker of
 // the page and played through the page's Web Audio output (the page's speech.js). The modes are
 // the desktop's eSpeak NG voices: Czech, Slovak and English, each with its variants. The page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAPI 4 text-to-speech interfaces that the speech service talks to: the mode enumerator,
 // the selected mode (central), its attributes, the audio destination and the notification sink.
 // Engines implement them (eSpeak NG, speech-dispatcher, a silent engine, test fakes); the

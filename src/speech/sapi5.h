@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAPI 5 voice that the voice dialog carries (`voice5`): speaks with the desktop's default
 // voice and settings. Engines implement it (speech-dispatcher, a silent voice, test fakes).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech service: the four speech operations over the SAPI 4 and SAPI 5 engines, the flags
 // that tell whether speech is allowed, ready and running, and the notification sink through which
 // the SAPI 4 engine reports the start and end of audio. Texts are code page 1250.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the modes of the engines that run on the core's thread alone share (the silent engine, the
 // web page's eSpeak NG): the attributes in eSpeak NG's ranges (pitch 0 to 100, speed 80 to 450,
 // volume per channel), set by control tags and by ITTSAttributes, and the notification sinks by

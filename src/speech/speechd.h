@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech through the speech-dispatcher daemon (libspeechd): the SAPI 5 voice, and the SAPI 4
 // engine of headless runs with --speech speechd.
 //

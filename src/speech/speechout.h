@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where synthesised speech goes. The engine owns the samples until it hands them over here, and
 // the output keeps only what it was handed, so a stop silences it at once.
 //

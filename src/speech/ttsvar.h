@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAPI 4 engine objects of the program: null until created or selected, kept to the end.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice dialog's state and what its controls say and do, free of any window: the SAPI 4
 // voices in the engine's order with the one chosen, the pitch, speed and volume sliders with the
 // ranges the chosen voice gives them, and the announcements of the controls. A front end shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page's engines: eSpeak NG in the page.
 #include "engines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vandrel-term: the game in a terminal, for a console screen reader or a session over SSH, and
 // the script driver over the same core.
 #include "front/device.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal that the edition plays in: raw mode for single keys (restored at the end, also
 // after SIGTERM, SIGHUP and SIGINT, which end the program as Exit does), the keys decoded from
 // what the terminal sends, and the view: the game's output as lines of text, the entry and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal edition's answer to the core's port: its loop sleeps in one poll() over the
 // terminal's input and a pipe that wakes it for work posted from other threads or for a signal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions of the settings that a desktop program needs and the device never had (how to share
 // the speaking with a screen reader, how large and in which colours to show the screen), in each
 // interface language. They stand apart from the message catalogue, whose numbered messages stay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The braille table (.ebt) and key-name (.eky) files, and the tables they fill.
 //
 // Both files are CP1250 text, opened by bare name in the current directory. A line ends at LF or

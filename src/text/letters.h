@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Czech and Slovak accented letters, and the capital test that marks a typed capital with a
 // note.
 #pragma once

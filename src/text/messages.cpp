@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the message catalogue, as UTF-8 source text: one row per message number, one
 // column per language in the order of their bases (1000 Czech, 2000 English, 3000 Slovak).
 // TResourceLocalizer serves them converted to code page 1250.

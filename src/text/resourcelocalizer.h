@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogue: every text the program shows or speaks on its own behalf, numbered, in
 // each interface language. Message n of the language with base b has the identifier b + n; the
 // bases are 1000, 2000, 3000, ... Texts are code page 1250.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's script calls: the user's keys and menu commands, a box answered, the browser
 // voice's events, the memory held. Each hands its work to the loop, so that it runs on the core's
 // side of the await and never inside a handler that is waiting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition: the game in a web page, and the script driver over the same core for the
 // page's test interface. The page's script starts the module with the command line of
 // vandrel-term (without a terminal): with --script it plays the script headless and exits with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page as the core sees it: what the device shows goes out to the page's script (the
 // screen's lines and output position, the entry, the review, the menu's state, boxes), and what
 // the user does comes in through the functions the module exports (exports.cpp), each handed to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page's answer to the core's port: its loop sleeps on a promise of the page's, which an
 // event (a key, a command, a speech or sound event, a posted piece of work) or the timeout
 // settles. That await is the one place where the program gives the browser back its thread.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the main window's menus over the accessibility bus as a screen reader reads them: every
 check item and radio item carries the CHECKABLE state, with CHECKED while on, and its role as a
 check or radio menu item; an item toggled through the bus says so; an item that opens a submenu is

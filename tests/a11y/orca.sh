@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the game beside the real Orca screen reader, under a small window manager, with real X
 # key events, and checks what Orca said and showed in braille. Orca is started by hand, as from a
 # terminal (the desktop's ScreenReaderEnabled still false): the program recognises it all the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers message boxes as soon as they show, as a user would: windows under test put up their
 // modal boxes from start-up and handlers, which would otherwise wait for ever.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real vandrel executable headless on a script, in a fresh copy of its run folder (or,
 // for another executable, a fresh empty folder), and gives back its exit status, trace and screen.
 #pragma once

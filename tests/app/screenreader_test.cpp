@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Beside a screen reader: what the screen memo announces, which keys are kept from the screen
 // reader, the check items' and dialogs' states, and the stored way of sharing the speaking.
 #include "startfolder.h"

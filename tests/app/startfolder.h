@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a main window under test starts: a fresh folder, entered, that holds the wave bank and
 // the settings file; message boxes are answered as they show.
 #pragma once

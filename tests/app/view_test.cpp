@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen for low vision: a main window that holds the whole screen, the zoom and its keys,
 // high contrast, and where they are stored.
 #include "eventually.h"

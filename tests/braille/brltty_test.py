@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the first commands of the game headless beside a real BRLTTY, whose TTY driver draws a
 40-cell braille display on a pseudo-terminal, and reads what it drew: the main window's line with
 its cursor, the typed entry with its caret, review lines, and a line panned with the display's

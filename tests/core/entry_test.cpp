@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The talking entry with no toolkit: each key's echo, its edit of the text and caret, the edge
 // signals, and what it asks of the dialog around it.
 #include "device/braille.h"

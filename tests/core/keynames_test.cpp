@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script's key names and typed characters become the keys the desktop's keyboard delivers:
 // the device's key number, the modifiers, and the character typed in code page 1250.
 #include "platform/codepage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keys with no toolkit: what each leaves for INKEY$, and when the arrows open
 // the review.
 #include "device/braille.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The carried game played by the core alone: no toolkit is linked, the test's own front end
 // answers the port, and a script of the driver's form gives the entries and the keys.
 #include "platform/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen review's caret with no toolkit: moves along the copy, Up and Down keeping their
 // column, and the opening rule of memory cell 50730.
 #include "device/review.h"

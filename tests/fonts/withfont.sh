@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: withfont.sh CONF FAMILY PROGRAM [ARG...]: runs PROGRAM with CONF as the fontconfig
 # configuration, after checking that it really makes FAMILY the fixed font (a missing font would
 # silently give another).

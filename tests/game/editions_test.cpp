@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's headless driver and the terminal edition's play the same walks through the same
 // core: their traces, screens and exit statuses are the same.
 #include "headless.h"

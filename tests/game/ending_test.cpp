@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // R50's planes and the ending: the winning walk, the speakers of the radio drama by their voice
 // pitches, the greetings by the hour, the final question and the memory it leaves.
 #include "play.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the whole game shares: the start, the command loop with its inventory and dictionary,
 // death with the replay, list and exit questions, and the memory cells it writes.
 #include "play.h"

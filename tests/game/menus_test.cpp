@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user reaches outside a run, played through the driver's keys after the game has ended:
 // menu shortcuts, the dialogs they open, and the driver's exit while a window is still open.
 #include "play.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the game's play tests: views of a headless run's trace (the ways through the
 // rooms are in ways.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifty rooms, played headless: what each room prints, where its moves lead, and every way
 // to die or to end in them.
 #include "play.h"

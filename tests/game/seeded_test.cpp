@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's rooms and subroutines run from states that play cannot reach: the inventory with the
 // rifle alone, R7 with both masks, R8 with the poison examined, R48 without the letter. The rooms
 // are the game's own source, translated with a start that sets the state (seeded.bas).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ways.h"
 
 std::string walk(std::initializer_list<std::string_view> steps)

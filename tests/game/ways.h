@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts of the headless driver's form built from commands, and the known ways through the
 // game's rooms; no toolkit, so the core's own tests play them too.
 #pragma once

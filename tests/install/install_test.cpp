@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed program: played from an empty folder, its files in the user's XDG folders.
 #include "headless.h"
 #include "tempfolder.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the files that install vandrel on the desktop with the desktop's own validators:
 # the desktop entry, the AppStream metadata and the manual page.
 # Usage: validate.sh SOURCE_FOLDER. Exits 1 on any error, 77 (skipped) when no validator is

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file under src/ includes a header of a layer above its own (docs/architecture.md):
 # each folder may include its own headers and those of the layers below it, nothing else. The
 # folders of the core (port to program), the scripts' and those of the front ends without a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our code page 1250 tables against glibc's.
 #include "platform/codepage.h"
 

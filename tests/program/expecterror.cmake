@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs basic2cpp on bad sources; passes when it exits with 1, prints EXPECTED on stderr and removes
 # the stale output that a previous translation left.
 file(WRITE ${OUT} "stale")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small BASIC programs, translated by basic2cpp and run on the real runtime.
 #include <gtest/gtest.h>
 

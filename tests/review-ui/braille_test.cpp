@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The braille display's keys in the windows: a routing key moves the caret as the arrow keys do.
 #include "windows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A burst of keys, all queued before the first is handled (a key held on auto-repeat, a paste
 // into the terminal, the driver): each window handles every key, in order, without nesting one
 // key's handler inside the wait of the one before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog shows its captions whole, in each interface language, in the desktop's font and
 // in a large one.
 #include "windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless driver reaches the review and the talking dialog with its key and press actions.
 #include "../app/headless.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data-entry dialog as a talking edit box, driven by key events into the real dialog.
 #include "windows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language dialog, opened from Settings > Environment and answered with real keys.
 #include "windows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual screen window, opened by real arrow keys and read with real review keys.
 #include "windows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows as start-up makes them, over the silent speech engines, with the voice
 // made ready by a first run; keys go in as real key events, and what is heard comes back from
 // the trace: spoken texts, clicks, beeps and notes, in order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom keys in the windows shown over the screen: the data-entry dialog, where the program
 // waits most of the time, and the review, whose copy takes the screen's zoom and contrast.
 #include "windows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captures the trace of a test into a temporary file and reads it back as lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eSpeak NG engine for real: its voices, a Czech sentence spoken to its end on OpenAL's null
 // device, a pitch tag heard in the rendered samples, and a reset that silences it at once.
 #include "eventually.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scriptable SAPI 4 engine and SAPI 5 voice behind the program's interfaces: they record every
 // call and send notifications when and as the test says, through the UI thread's event queue as
 // real engines do.

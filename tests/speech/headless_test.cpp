@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless driver speaks through the silent engines by default, and traces every text it
 // hands to an engine with the engine's slot.
 #include "../app/headless.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech service, the voice list and the two settings dialogs, over a fake engine and voice.
 #include "fakes.h"
 #include "tempfolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech-dispatcher layer against a real daemon that each test starts itself: a private
 // PulseAudio with a null sink as its audio output, a private configuration with the eSpeak NG
 // module, and a private socket. Both are ended when the test ends.

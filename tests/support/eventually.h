@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting in tests for what another thread or the event loop brings about, without a timed
 // assertion: a look every few milliseconds, giving up only after a generous limit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test program that needs Qt: the windows under test are real widgets on the
 // offscreen platform, the waits run Qt's event loop through the desktop's port, and sound goes to OpenAL's null device, so
 // no display or sound card is needed and nothing is heard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder of its own for one test (or one test program), removed with everything in it
 // at the end. Entered, it is the current directory meanwhile, as the program and its loaders open
 // their files by bare name; the directory before it comes back at the end.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the terminal edition in a real pseudo-terminal, 80 columns wide: the run starts at once,
 a command typed at the entry line is answered, the review opens with Up and reads with the arrow
 keys (Ctrl+Right by words), Escape leaves it; Ctrl+D, SIGTERM and the game's own ending each end the program as Exit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // axe-core finds no serious or critical violation on the first-visit screen, the page, the open
 // menu, the entry dialog and the review.
 'use strict';

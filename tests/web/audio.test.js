@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech and sound really produce samples: an analyser on each audio context of the page hears
 // eSpeak NG say what the game prints, and the review's opening signal on the sound output.
 'use strict';

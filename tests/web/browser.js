@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's Chromium driven by Playwright, and the built site served on 127.0.0.1: what the web
 // page's checks and its benchmark share.
 'use strict';

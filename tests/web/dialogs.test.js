@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialogs of the web page: the language dialog puts its choice in force at once
 // and keeps it with OK; the sounds dialog's switches are kept with OK; the voice dialog lists
 // the voices and chooses one; and the page keeps the settings over a reload. A page that has been loaded once works offline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real keys in Chromium do on the page what they do on the desktop: Ctrl+S starts the run, the
 // entry takes typing and Enter, Up opens the review and its keys read the screen, the zoom keys
 // size the screen, a braille chord types a letter.

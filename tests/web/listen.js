@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Put into the page before its scripts: whatever any audio context sends to its output is also
 // heard by an analyser, and each context keeps how many loud samples it has seen and the loudest.
 window.__heard = new Map();

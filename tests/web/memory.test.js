@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory image lives in the browser: one loaded from a file survives a reload; a file longer
 // than the memory is refused with a message and changes nothing; what a run writes is kept when
 // the page goes away during the run; the menu saves the image to a file.

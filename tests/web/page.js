@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the page as a player does: the first-visit choice taken with Enter, and the box that says
 // the browser has no voice (a headless Chromium has none) answered.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the screen reader reads everything (chosen on the first visit), the page's voice is
 // silent, each printed line goes to a polite live region, and the entry is an ordinary labelled
 // text field whose Enter hands its text to the game.

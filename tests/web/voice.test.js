@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SAPI 5 slot speaks with the browser's own voices (here a stand-in for speechSynthesis, as a
 // headless Chromium has none): Ctrl+P switches to it, the game's lines are handed to it, and each
 // utterance's end lets the game go on; key names come without their markup.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the walkthroughs that every edition must play alike into a folder, one NAME.txt each,
 // for the web page's check to play in the browser and through vandrel --script.
 #include "ways.h"

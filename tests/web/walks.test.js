@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page's test interface plays every walkthrough as vandrel --script does: the same exit
 // status, the same trace events in the same order, the same screen.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits one line of BASIC source into tokens.
 #pragma once
 

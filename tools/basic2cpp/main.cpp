@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // basic2cpp: translates a line-numbered BASIC program into one C++ function.
 // Usage: basic2cpp [--name FUNC] -o OUT.cpp FILE.bas [FILE.bas ...]
 

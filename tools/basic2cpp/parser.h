@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a BASIC program line by line, checks it and translates every statement into C++.
 #pragma once
 

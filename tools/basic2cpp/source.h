@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions in the BASIC source and the one error the translator reports.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // makebank: synthesises the program's wave bank and writes it to the file named on the command
 // line. Every wave is computed here, deterministically, so the bank is the same on every build.
 //

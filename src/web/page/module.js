@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting instances of the compiled core (vandrel.js, vandrel.wasm): the one the player uses, and
 // a fresh one for each test script. Every instance gets the same data files in its run folder
 // /vandrel, and a sleep that the core awaits until an event or its timeout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page: the device's screen, its menu, the data-entry dialog, the review and the boxes,
 // shown as the core tells and forwarding the user's keys and commands to it. The core keeps every
 // behaviour of the device; this script only shows, forwards, and keeps the memory image and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's speech output: texts go to eSpeak NG in a worker, and the samples that come back are
 // scheduled back to back on the page's own Web Audio output. The core hears, in order, when a
 // text's first samples are scheduled, when the text is synthesised, and when all is heard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // eSpeak NG in a worker of the page: synthesising a sentence takes a good part of a tenth of a
 // second, which the page's thread must not wait for. Each text comes back as chunks of 16-bit
 // samples as eSpeak NG makes them, then a message that it is done.

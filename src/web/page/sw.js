@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the page working offline once loaded: every file of the site is cached as it is fetched,
 // and the network's answer is preferred while there is one, so an update shows at the next load.
 'use strict';

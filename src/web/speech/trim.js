@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies eSpeak NG's WebAssembly build into the site with only what the page speaks: the
 // phoneme tables, and the dictionaries and language files of Czech, Slovak and English (the
 // voices the desktop lists, with their variants). The package's loader reads a table of the
