@@ -9,7 +9,7 @@
 #include "input/entrydialog.h"
 #include "text/keytables.h"
 #include "platform/sound.h"
-#include "speech/espeak.h"
+#include "engines/espeak.h"
 #include "speech/service.h"
 #include "speech/ttsvar.h"
 

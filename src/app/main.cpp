@@ -26,6 +26,7 @@
 #include "review/screenreview.h"
 #include "runtime/input.h"
 #include "dialogs/voicedialog.h"
+#include "engines/engines.h"
 #include "speech/engines.h"
 #include "dialogs/soundsdialog.h"
 #include "speech/service.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
     // The sound device opens, and the speech daemon is reached, while the windows are made.
     TDXSound::prepare();
     // The product speaks through eSpeak NG and speech-dispatcher; headless runs choose.
-    usespeechengines(!headless ? "espeak" : opt->speech.empty() ? "none" : opt->speech);
+    usespeechengines(!headless ? "espeak" : opt->speech.empty() ? "none" : opt->speech, nativeengines::use);
 
     qthandler = qInstallMessageHandler(filterqtmessages);
     vandrelapplication app(argc, argv);

@@ -12,8 +12,8 @@
 //   (runtime/vdrcommands.h, vdrcommands::onprinted), the entry's text and caret (entrydialog::),
 //   the review's copy and caret (screenreview::), the menu's state (session::), the voice
 //   dialog's (voicechoice::);
-// - the speech engines (speech/engines.h usespeechengines, or sapi4::registerclasses and
-//   sapi5::registerclass), the sound output and its wave bank (platform/sound.h,
+// - the speech engines (speech/engines.h usespeechengines with the front end's own, or
+//   sapi4::registerclasses and sapi5::registerclass), the sound output and its wave bank (platform/sound.h,
 //   session::soundless), where the files lie (platform/places.h, settings::settingsfile), the
 //   clock (platform/clock.h).
 // What a front end calls: the keys (FormKeyDown and the others of device/mainkeys.h,

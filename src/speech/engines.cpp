@@ -9,12 +9,12 @@ namespace {
 bool standin = false;
 }
 
-bool usespeechengines(const std::string& name)
+bool usespeechengines(const std::string& name, platformengines platform)
 {
     if (name == "none") {
         sapi4::registerclasses({&silent::createenum, &silent::createaudiodest});
         sapi5::registerclass(&silent::createvoice);
-    } else if (!useplatformengines(name)) {
+    } else if (!platform || !platform(name)) {
         return false;
     }
     standin = name == "none";

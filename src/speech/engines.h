@@ -4,17 +4,15 @@
 
 #include <string>
 
-// "none": the silent engines in both slots; any other name is the platform's.
-// Returns false for an unknown name.
-bool usespeechengines(const std::string& name);
+// A front end's own engines, chosen by name: registers them in the two slots
+// (sapi4::registerclasses, sapi5::registerclass) and returns true, or returns false for a name
+// it has none of. The native front ends' are engines/engines.h, the web page's
+// web/speech/engines.h.
+using platformengines = bool (*)(const std::string& name);
 
-// The platform's engines by name; false for a name it has none of.
-// The desktop (desktopengines.cpp): "espeak", eSpeak NG in the SAPI 4 slot and speech-dispatcher
-// in the SAPI 5 slot (the product); "speechd", speech-dispatcher in both. With speech-dispatcher,
-// the SAPI 5 voice starts connecting to the daemon at once, in the background.
-// The web page (webengines.cpp): "browser", eSpeak NG in the page in the SAPI 4 slot and the
-// browser's own voices in the SAPI 5 slot.
-bool useplatformengines(const std::string& name);
+// "none": the silent engines in both slots; any other name is the front end's, asked of
+// platform. Returns false for a name neither knows.
+bool usespeechengines(const std::string& name, platformengines platform);
 
 // True while the silent engines stand in for speech ("none"). They are no voice the user chose:
 // their voice is never stored as the settings' voice, and a stored voice is not missing because

@@ -15,6 +15,7 @@
 #include "script/options.h"
 #include "script/screenfile.h"
 #include "script/script.h"
+#include "engines/engines.h"
 #include "speech/engines.h"
 #include "speech/service.h"
 
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
     session::soundless = opt->nosound;
     if (!opt->nosound)
         TDXSound::prepare();
-    usespeechengines(!opt->speech.empty() ? opt->speech : scripted ? "none" : "espeak");
+    usespeechengines(!opt->speech.empty() ? opt->speech : scripted ? "none" : "espeak", nativeengines::use);
 
     termport port;
     if (!applyrunoptions(*opt, error)) {

@@ -17,6 +17,7 @@
 #include "script/screenfile.h"
 #include "script/script.h"
 #include "speech/engines.h"
+#include "web/speech/engines.h"
 #include "speech/service.h"
 
 #include <emscripten.h>
@@ -54,7 +55,7 @@ int run(int argc, char** argv)
         return 2;
     }
     session::soundless = opt->nosound;
-    usespeechengines(scripted || opt->speech == "none" ? "none" : "browser");
+    usespeechengines(scripted || opt->speech == "none" ? "none" : "browser", webengines::use);
 
     webport port;
     if (!applyrunoptions(*opt, error)) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The carried game played by the core alone: no toolkit is linked, the test's own front end
-// answers the port, and a script of the driver's form gives the entries and the keys.
+// The carried game played by the core alone: no toolkit is linked, the test front end answers
+// the port, and a script of the driver's form gives the entries and the keys.
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/messages.h"
@@ -12,68 +12,17 @@
 #include "runtime/sound.h"
 #include "runtime/vdrcommands.h"
 #include "speech/engines.h"
+#include "testport.h"
 #include "ways.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <deque>
-#include <functional>
-#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
 namespace {
-
-// A front end with no windows: posted work and the note timer run within its wait, which
-// sleeps on a condition until work comes or the time is up. The run is fast, so a note's
-// timer expires at the next wait.
-class testfrontend : public port::frontend {
-public:
-    testfrontend() { port::install(this); }
-    ~testfrontend() override { port::install(nullptr); }
-
-    void wait(bool block, int ms) override
-    {
-        std::deque<std::function<void()>> work;
-        {
-            std::unique_lock<std::mutex> l(m);
-            if (block && posted.empty() && !timing)
-                arrived.wait_for(l, std::chrono::milliseconds(ms));
-            work.swap(posted);
-        }
-        for (auto& w : work)
-            w();
-        if (timing) {
-            timing = false;
-            expired();
-        }
-    }
-    void post(std::function<void()> work) override
-    {
-        {
-            std::lock_guard<std::mutex> l(m);
-            posted.push_back(std::move(work));
-        }
-        arrived.notify_one();
-    }
-    void starttimer(int, std::function<void()> f) override
-    {
-        expired = std::move(f);
-        timing = true;
-    }
-    void stoptimer() override { timing = false; }
-    void messagebox(const std::string& text, bool) override { ADD_FAILURE() << "a box: " << text; }
-
-private:
-    std::mutex m;
-    std::condition_variable arrived;
-    std::deque<std::function<void()>> posted;
-    std::function<void()> expired;
-    bool timing = false;
-};
 
 // The script's steps as the runtime asks for them: "type TEXT" answers an entry, "key K" an
 // INKEY$ that found nothing. A step of the other kind, or none left, fails the run.
@@ -126,8 +75,7 @@ std::string screentext()
 
 TEST(Core, PlaysTheWinningWalkToItsGoodbyeWithNoToolkit)
 {
-    testfrontend frontend;
-    ASSERT_TRUE(usespeechengines("none"));
+    ASSERT_TRUE(usespeechengines("none", nullptr));
     auto output = TDXSound::openloopback();
     TDXWaveList bank(*output);
     bank.load(VANDREL_SOUNDS);
@@ -143,6 +91,7 @@ TEST(Core, PlaysTheWinningWalkToItsGoodbyeWithNoToolkit)
 
     EXPECT_TRUE(player.usedup());
     EXPECT_NE(screentext().find("tak ahoj."), std::string::npos) << screentext();
+    EXPECT_TRUE(testport::current().boxes.empty());
     sound::reset();
 }
 

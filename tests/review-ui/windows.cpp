@@ -63,7 +63,7 @@ void Windows::SetUp()
         fs::copy_file(fs::path(VANDREL_RUN_DIR) / f, f);
     settingsfile = (dir / "vandrel.ini").string();
     messages::resetend();
-    usespeechengines("none");
+    usespeechengines("none", nullptr);
     trace::open((dir / "trace.jsonl").string());
     if (!dismisser) {
         // Message boxes are answered as soon as they show; the trace keeps their texts.

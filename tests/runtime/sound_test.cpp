@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "testport.h"
 #include "tracefile.h"
 
 #include "platform/clock.h"
 #include "platform/sound.h"
 #include "runtime/sound.h"
 #include "runtime/vdrcommands.h"
-
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +104,7 @@ TEST_F(PlayTest, EveryCallIsTracedAsGiven)
 
 TEST_F(PlayTest, ADurationOfZeroSoundsUntilAKey)
 {
-    QTimer::singleShot(20, [] { endnote(); });
+    testport::current().later(20, [] { endnote(); });
     play({440}, 0, 3);
     EXPECT_FALSE(noteplaying);
     EXPECT_FALSE(bank.find("snd13").playing());

@@ -3,19 +3,18 @@
 // device, a pitch tag heard in the rendered samples, and a reset that silences it at once.
 #include "eventually.h"
 #include "tempfolder.h"
+#include "testport.h"
 
 #include "platform/codepage.h"
 #include "platform/messages.h"
 #include "platform/sound.h"
-#include "speech/espeak.h"
+#include "port/port.h"
+#include "engines/espeak.h"
 #include "speech/service.h"
 #include "speech/ttsvar.h"
 
 #include <AL/alc.h>
 #include <AL/alext.h>
-
-#include <QCoreApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -97,7 +96,7 @@ struct EspeakTest : ::testing::Test {
         EXPECT_EQ(ttscentral->TextData(CHARSET_TEXT, 0, data, nullptr, IID_ITTSBufNotifySink), S_OK);
         for (int i = 0; i < 20000 && counter->stops == before; ++i) {
             sound->render(480);
-            QCoreApplication::processEvents();
+            port::current().wait(false, 0);
         }
         EXPECT_GT(counter->stops, before) << "no AudioStop";
         return sound->take();
@@ -211,7 +210,7 @@ TEST_F(EspeakTest, AResetSilencesAtOnceAndOddTextsEnd)
     std::string longtext;
     while (longtext.size() < 20000)
         longtext += codepage::fromutf8("Dlouhý text, který nikdo nedoposlechne. ");
-    QTimer::singleShot(300, [] { stopspeech(); });
+    testport::current().later(300, [] { stopspeech(); });
     const auto t = clk::now();
     speakwait(longtext);
     EXPECT_LT(clk::now() - t, std::chrono::seconds(2));

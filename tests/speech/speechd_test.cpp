@@ -11,7 +11,7 @@
 #include "platform/messages.h"
 #include "speech/sapi5.h"
 #include "speech/service.h"
-#include "speech/speechd.h"
+#include "engines/speechd.h"
 #include "speech/ttsvar.h"
 
 #include <QCoreApplication>

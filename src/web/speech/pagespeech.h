@@ -6,7 +6,7 @@
 // synthesised, and when everything queued has been heard.
 #pragma once
 
-#include "sapi4.h"
+#include "speech/sapi4.h"
 
 #include <memory>
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web page's engines: eSpeak NG in the page.
+// The web page's engines: eSpeak NG in the page and the browser's voices.
 #include "engines.h"
 
 #include "browservoice.h"
 #include "pagespeech.h"
-#include "sapi4.h"
-#include "sapi5.h"
+#include "speech/sapi4.h"
+#include "speech/sapi5.h"
 
-bool useplatformengines(const std::string& name)
+namespace webengines {
+
+bool use(const std::string& name)
 {
     if (name != "browser")
         return false;
@@ -15,3 +17,5 @@ bool useplatformengines(const std::string& name)
     sapi5::registerclass(&browservoice::createvoice);
     return true;
 }
+
+}  // namespace webengines

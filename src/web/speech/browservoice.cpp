@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browservoice.h"
 
-#include "accesskeys.h"
+#include "speech/accesskeys.h"
 
 #include "platform/codepage.h"
 #include "platform/errors.h"

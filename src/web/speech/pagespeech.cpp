@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagespeech.h"
 
-#include "accesskeys.h"
-#include "simplecentral.h"
+#include "speech/accesskeys.h"
+#include "speech/simplecentral.h"
 
 #include "platform/codepage.h"
 #include "port/port.h"

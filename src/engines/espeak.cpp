@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "espeak.h"
 
-#include "accesskeys.h"
+#include "speech/accesskeys.h"
 
-#include "speechout.h"
+#include "speech/speechout.h"
 #include "port/port.h"
 
 #include "platform/codepage.h"

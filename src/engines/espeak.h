@@ -11,7 +11,7 @@
 // and AudioStop are the moments the first samples are handed over and the last ones have played.
 #pragma once
 
-#include "sapi4.h"
+#include "speech/sapi4.h"
 
 #include <memory>
 #include <string>

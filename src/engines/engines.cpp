@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop's engines: eSpeak NG and speech-dispatcher.
+// The native front ends' engines: eSpeak NG and speech-dispatcher.
 #include "engines.h"
 
 #include "espeak.h"
-#include "sapi4.h"
-#include "sapi5.h"
+#include "speech/sapi4.h"
+#include "speech/sapi5.h"
 #include "speechd.h"
 
-bool useplatformengines(const std::string& name)
+namespace nativeengines {
+
+bool use(const std::string& name)
 {
     if (name == "espeak") {
         sapi4::registerclasses({[] { return espeakng::createenum(); }, &espeakng::createaudiodest});
@@ -22,3 +24,5 @@ bool useplatformengines(const std::string& name)
     }
     return true;
 }
+
+}  // namespace nativeengines

@@ -5,7 +5,7 @@
 // running or queued at once.
 #pragma once
 
-#include "sapi5.h"
+#include "speech/sapi5.h"
 
 #include <memory>
 

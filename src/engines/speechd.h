@@ -16,8 +16,8 @@
 // the end of the last one (or at AudioReset, which cancels everything).
 #pragma once
 
-#include "sapi4.h"
-#include "sapi5.h"
+#include "speech/sapi4.h"
+#include "speech/sapi5.h"
 
 #include <functional>
 #include <memory>
