@@ -5,12 +5,13 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps test-asan fuzz deb bench web web-serve
+.PHONY: run test build deps test-asan test-noqt fuzz deb bench web web-serve
 
 # Each command installs only the package groups of scripts/deps.sh that it needs; what a
 # command's target sets here holds for the targets it depends on too.
 DEPS = run
 test test-asan: DEPS = test web
+test-noqt: DEPS = test
 web web-serve: DEPS = web
 fuzz: DEPS = fuzz
 deb: DEPS = deb
@@ -58,6 +59,14 @@ test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANDREL_SANITIZE=ON >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure --no-tests=error --timeout 300 -j $(JOBS)
+
+# The core, the script driver, the terminal edition and their tests built and run with Qt left
+# out, as on a machine without it (build-noqt/).
+NOQT_BUILD ?= build-noqt
+test-noqt: deps
+	@cmake -S . -B $(NOQT_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE >/dev/null
+	@cmake --build $(NOQT_BUILD) -j $(JOBS)
+	@cd $(NOQT_BUILD) && ctest --output-on-failure --no-tests=error --timeout 300 -j $(JOBS)
 
 # Every fuzz target of fuzz/ once over its seed corpus (fuzz/run.sh TARGET SECONDS fuzzes one).
 fuzz: deps
