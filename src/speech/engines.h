@@ -7,7 +7,7 @@
 // A front end's own engines, chosen by name: registers them in the two slots
 // (sapi4::registerclasses, sapi5::registerclass) and returns true, or returns false for a name
 // it has none of. The native front ends' are engines/engines.h, the web page's
-// web/speech/engines.h.
+// web/speech/webengines.h.
 using platformengines = bool (*)(const std::string& name);
 
 // "none": the silent engines in both slots; any other name is the front end's, asked of

@@ -17,7 +17,7 @@
 #include "script/screenfile.h"
 #include "script/script.h"
 #include "speech/engines.h"
-#include "web/speech/engines.h"
+#include "web/speech/webengines.h"
 #include "speech/service.h"
 
 #include <emscripten.h>

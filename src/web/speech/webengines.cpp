@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page's engines: eSpeak NG in the page and the browser's voices.
-#include "engines.h"
+#include "webengines.h"
 
 #include "browservoice.h"
 #include "pagespeech.h"
