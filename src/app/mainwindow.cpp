@@ -37,7 +37,7 @@ using sound::sndvolume;
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(const std::string& executable) : program(runprog)
+TForm1::TForm1(const std::string& executable)
 {
     setObjectName("Form1");
     setWindowTitle("Basic interpreter");
@@ -60,7 +60,7 @@ TForm1::TForm1(const std::string& executable) : program(runprog)
     buildmenu();
     screen::onchange([this] { redrawscreen(); });
     session::sethost(this);
-    session::FormCreate(executable);
+    session::FormCreate(executable, runprog);
     view::onchange([this] { guarded([this] { viewchanged(); }); });
     // The memo's caret stands on the line that holds the output: the whole width of that line.
     view::onoutputline([this] {
@@ -77,131 +77,137 @@ void TForm1::buildmenu()
 {
     MainMenu = menuBar();
     MainMenu->setObjectName("MainMenu");
-    auto item = [this](QMenu* menu, const char* name) {
-        auto* a = menu->addAction(QString());
-        a->setObjectName(name);
-        return a;
-    };
-    Programmenu = MainMenu->addMenu(QString());
-    Programmenu->setObjectName("Programmenu");
-    Startsubmenu = item(Programmenu, "Startsubmenu");
-    Startsubmenu->setShortcut(QKeySequence("Ctrl+S"));
-    exitsubmenu = item(Programmenu, "exitsubmenu");
-
-    settingsmenu = MainMenu->addMenu(QString());
-    settingsmenu->setObjectName("settingsmenu");
-    braillekeyboarditem = item(settingsmenu, "braillekeyboarditem");
-    braillekeyboarditem->setShortcut(QKeySequence("Ctrl+B"));
-    braillekeyboarditem->setCheckable(true);
-    soundssubmenu = item(settingsmenu, "soundssubmenu");
-    soundssubmenu->setShortcut(QKeySequence("Ctrl+D"));
-    Voicesubmenu = item(settingsmenu, "Voicesubmenu");
-    Voicesubmenu->setShortcut(QKeySequence("Ctrl+H"));
-    Voicesubmenu->setEnabled(false);
-    usesapi5submenu = item(settingsmenu, "usesapi5submenu");
-    usesapi5submenu->setShortcut(QKeySequence("Ctrl+P"));
-    usesapi5submenu->setCheckable(true);
-    usesapi5submenu->setVisible(false);
-    environmentsubmenu = item(settingsmenu, "environmentsubmenu");
-    environmentsubmenu->setShortcut(QKeySequence("Ctrl+E"));
-    screenreadermenu = settingsmenu->addMenu(QString());
-    screenreadermenu->setObjectName("screenreadermenu");
+    for (const auto& m : menu::menus())
+        if (!m.submenu) {
+            menus[m.id] = MainMenu->addMenu(QString());
+            menus[m.id]->setObjectName(m.object);
+        }
     auto* sharing = new QActionGroup(this);
-    for (int mode = 0; mode < 3; ++mode) {
-        sharingitems[mode] = item(screenreadermenu, "sharingitem");
-        sharingitems[mode]->setCheckable(true);
-        sharing->addAction(sharingitems[mode]);
-        connect(sharingitems[mode], &QAction::triggered, this,
-                [this, mode] { guarded([this, mode] { sharingitemClick(mode); }); });
+    for (const auto& i : menu::items()) {
+        QMenu*& in = menus[i.in];
+        // A submenu stands in Settings where its first item comes.
+        if (!in) {
+            in = menus[menu::group::settings]->addMenu(QString());
+            for (const auto& m : menu::menus())
+                if (m.id == i.in)
+                    in->setObjectName(m.object);
+        }
+        if (i.separated)
+            in->addSeparator();
+        QAction* a = in->addAction(QString());
+        a->setObjectName(i.object);
+        QList<QKeySequence> keys;
+        for (const auto& k : i.keys)
+            keys << QKeySequence(QString::fromStdString(k));
+        a->setShortcuts(keys);
+        a->setCheckable(i.type != menu::kind::plain);
+        if (i.type == menu::kind::radio)
+            sharing->addAction(a);
+        if (a->isCheckable())
+            connect(a, &QAction::toggled, this, [a] { checkedchanged(a); });
+        connect(a, &QAction::triggered, this, [this, id = i.id] { choose(id); });
+        actions[i.id] = a;
     }
+    Programmenu = menus[menu::group::program];
+    settingsmenu = menus[menu::group::settings];
+    screenreadermenu = menus[menu::group::screenreader];
+    helpmenu = menus[menu::group::help];
+    Startsubmenu = actions[menu::command::start];
+    exitsubmenu = actions[menu::command::exit];
+    braillekeyboarditem = actions[menu::command::braille];
+    soundssubmenu = actions[menu::command::sounds];
+    Voicesubmenu = actions[menu::command::voice];
+    usesapi5submenu = actions[menu::command::sapi5];
+    environmentsubmenu = actions[menu::command::environment];
+    sharingitems[0] = actions[menu::command::shareshared];
+    sharingitems[1] = actions[menu::command::sharereader];
+    sharingitems[2] = actions[menu::command::sharealone];
+    zoominitem = actions[menu::command::zoomin];
+    zoomoutitem = actions[menu::command::zoomout];
+    zoomresetitem = actions[menu::command::zoomreset];
+    highcontrastitem = actions[menu::command::contrast];
+    aboutsubmenu = actions[menu::command::about];
+    showmenu();
+}
 
-    settingsmenu->addSeparator();
-    zoominitem = item(settingsmenu, "zoominitem");
-    zoominitem->setShortcuts(view::zoominkeys());
-    zoomoutitem = item(settingsmenu, "zoomoutitem");
-    zoomoutitem->setShortcuts(view::zoomoutkeys());
-    zoomresetitem = item(settingsmenu, "zoomresetitem");
-    zoomresetitem->setShortcuts(view::zoomresetkeys());
-    highcontrastitem = item(settingsmenu, "highcontrastitem");
-    highcontrastitem->setCheckable(true);
+void TForm1::choose(menu::command c)
+{
+    // Qt has already turned a check item's mark: the core sets the marks itself, in their places
+    // among the notes.
+    showmenu();
+    guarded([c] { menu::run(c); });
+}
 
-    helpmenu = MainMenu->addMenu(QString());
-    helpmenu->setObjectName("helpmenu");
-    aboutsubmenu = item(helpmenu, "aboutsubmenu");
+void TForm1::showcommand(menu::command c)
+{
+    switch (c) {
+    case menu::command::zoomin:
+        view::zoomin();
+        break;
+    case menu::command::zoomout:
+        view::zoomout();
+        break;
+    case menu::command::zoomreset:
+        view::zoomreset();
+        break;
+    case menu::command::contrast:
+        view::set(view::zoom, !view::contrast);
+        break;
+    case menu::command::about:
+        aboutsubmenuClick();
+        break;
+    default:
+        break;
+    }
+}
 
-    for (QAction* check :
-         {braillekeyboarditem, usesapi5submenu, sharingitems[0], sharingitems[1], sharingitems[2], highcontrastitem})
-        connect(check, &QAction::toggled, this, [check] { checkedchanged(check); });
-    connect(Startsubmenu, &QAction::triggered, this, [this] { StartsubmenuClick(); });
-    // The core sets the check marks itself, in their places among the notes.
-    connect(braillekeyboarditem, &QAction::triggered, this, [this] {
-        showmenu();
-        guarded([] { session::braillekeyboarditemClick(); });
-    });
-    connect(usesapi5submenu, &QAction::triggered, this, [this] {
-        showmenu();
-        guarded([] { session::usesapi5submenuClick(); });
-    });
-    connect(Voicesubmenu, &QAction::triggered, this, [] { guarded([] { session::VoicesubmenuClick(); }); });
-    connect(soundssubmenu, &QAction::triggered, this, [] { guarded([] { session::soundssubmenuClick(); }); });
-    connect(environmentsubmenu, &QAction::triggered, this, [] { guarded([] { session::environmentsubmenuClick(); }); });
-    connect(exitsubmenu, &QAction::triggered, this, [] { guarded([] { session::exitsubmenuClick(); }); });
-    connect(aboutsubmenu, &QAction::triggered, this, [this] { guarded([this] { aboutsubmenuClick(); }); });
-    // The view's watcher shows and stores each change.
-    connect(zoominitem, &QAction::triggered, this, &view::zoomin);
-    connect(zoomoutitem, &QAction::triggered, this, &view::zoomout);
-    connect(zoomresetitem, &QAction::triggered, this, &view::zoomreset);
-    connect(highcontrastitem, &QAction::triggered, this, [](bool checked) { view::set(view::zoom, checked); });
+bool TForm1::showchecked(menu::command c) const
+{
+    return c == menu::command::contrast && view::contrast;
 }
 
 void TForm1::showtexts()
 {
     setWindowTitle(qtext(session::caption));
-    Programmenu->setTitle(qtext(message(2)));
-    Startsubmenu->setText(qtext(message(3)));
-    exitsubmenu->setText(qtext(message(33)));
-    settingsmenu->setTitle(qtext(message(4)));
-    braillekeyboarditem->setText(qtext(message(46)));
-    soundssubmenu->setText(qtext(message(20) + "..."));
-    Voicesubmenu->setText(qtext(message(38) + "..."));
-    usesapi5submenu->setText(qtext(message(27)));
-    environmentsubmenu->setText(qtext(message(5) + "..."));
-    screenreadermenu->setTitle(QString::fromUtf8(desktoptexts::text(desktoptexts::screenreadermenu)));
-    for (int mode = 0; mode < 3; ++mode)
-        sharingitems[mode]->setText(QString::fromUtf8(desktoptexts::text(
-            static_cast<desktoptexts::id>(desktoptexts::sharevoice + mode))));
-    const std::pair<QAction*, desktoptexts::id> viewitems[] = {{zoominitem, desktoptexts::zoomin},
-                                                               {zoomoutitem, desktoptexts::zoomout},
-                                                               {zoomresetitem, desktoptexts::zoomreset},
-                                                               {highcontrastitem, desktoptexts::highcontrast}};
-    for (auto [item, text] : viewitems)
-        item->setText(QString::fromUtf8(desktoptexts::text(text)));
+    for (const auto& [g, m] : menus)
+        m->setTitle(QString::fromStdString(menu::title(g)));
+    for (const auto& [c, a] : actions)
+        a->setText(QString::fromStdString(menu::text(c)));
     printmemo->setAccessibleName(withoutaccesskey(qtext(message(26))));
-    helpmenu->setTitle(qtext(message(34)));
-    aboutsubmenu->setText(qtext(message(35)));
 }
 
 void TForm1::settingsloaded()
 {
     loadviewsettings();
-    sharingitems[static_cast<int>(screenreader::mode)]->setChecked(true);
+    shownsharing = screenreader::mode;
+    showmenu();
 }
 
 void TForm1::menuchanged()
 {
     showmenu();
+    // The screen's roles follow how the speaking is shared.
+    if (screenreader::mode != shownsharing) {
+        shownsharing = screenreader::mode;
+        screenmemoroleschanged(printmemo);
+    }
 }
 
 void TForm1::showmenu()
 {
-    const bool idle = !session::running;
-    for (QAction* a : {Startsubmenu, soundssubmenu, environmentsubmenu, usesapi5submenu})
-        a->setEnabled(idle);
-    helpmenu->menuAction()->setEnabled(idle);
-    Voicesubmenu->setEnabled(session::voiceitem);
-    usesapi5submenu->setVisible(session::sapi5item);
-    usesapi5submenu->setChecked(session::sapi5checked);
-    braillekeyboarditem->setChecked(session::braillechecked);
+    for (const auto& [c, a] : actions) {
+        a->setEnabled(menu::enabled(c));
+        a->setVisible(menu::visible(c));
+        if (a->isCheckable())
+            a->setChecked(menu::checked(c));
+    }
+    // A menu none of whose items can be used now cannot be opened.
+    for (const auto& [g, m] : menus) {
+        bool usable = false;
+        for (const auto& i : menu::items())
+            usable = usable || (i.in == g && menu::enabled(i.id));
+        m->menuAction()->setEnabled(usable);
+    }
 }
 
 bool TForm1::voicedialog()
@@ -246,7 +252,7 @@ bool TForm1::running() const
 
 void TForm1::StartsubmenuClick()
 {
-    session::StartsubmenuClick(program);
+    session::StartsubmenuClick(session::program);
 }
 
 void TForm1::endprocess()
@@ -307,8 +313,7 @@ void TForm1::redrawscreen()
 
 void TForm1::sharingitemClick(int mode)
 {
-    session::sharingitemClick(mode);
-    screenmemoroleschanged(printmemo);
+    guarded([mode] { menu::run(static_cast<menu::command>(static_cast<int>(menu::command::shareshared) + mode)); });
 }
 
 void TForm1::showview()

@@ -4,12 +4,15 @@
 
 #include "desktop/keyqueue.h"
 #include "device/mainkeys.h"
+#include "device/menu.h"
 #include "device/session.h"
+#include "platform/screenreader.h"
 #include "screenmemo.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -50,9 +53,6 @@ public:
     QMenu* helpmenu;
     QAction* aboutsubmenu;
 
-    // The hosted program that Program > Start runs: the translated runprog.
-    std::function<void()> program;
-
     // The About box, created after the main window.
     TAboutbox* about = nullptr;
 
@@ -82,6 +82,8 @@ public:
     void closemodals() override;
     void quit() override;
     void runfinished(bool failed) override;
+    void showcommand(menu::command c) override;
+    bool showchecked(menu::command c) const override;
 
 signals:
     // A run has finished or been given up (after "ready", or after an error escaped it).
@@ -95,10 +97,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Builds the menu bar from the device's menu.
     void buildmenu();
+    // Hands a menu item chosen to the device.
+    void choose(menu::command c);
     // Shows the menu's state as the core keeps it.
     void showmenu();
     void showview();
     void redrawscreen();
     keyqueue keyturns;
+    std::map<menu::group, QMenu*> menus;
+    std::map<menu::command, QAction*> actions;
+    // The sharing whose roles the screen shows.
+    screenreader::sharing shownsharing = screenreader::sharing::shared;
 };

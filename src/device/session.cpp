@@ -51,6 +51,7 @@ bool startupended = false;
 bool halted = false;
 bool closed = false;
 bool soundless = false;
+std::function<void()> program;
 std::unique_ptr<TDXSound> dxsound;
 std::unique_ptr<TDXWaveList> wavelist;
 
@@ -65,12 +66,6 @@ sessionhost& front()
     if (!host)
         throw std::logic_error("the device has no front end around it");
     return *host;
-}
-
-void menuchanged()
-{
-    if (host)
-        host->menuchanged();
 }
 
 void setrunitems(bool enabled)
@@ -121,6 +116,22 @@ void sethost(sessionhost* h)
     host = h;
 }
 
+void menuchanged()
+{
+    if (host)
+        host->menuchanged();
+}
+
+void showcommand(menu::command c)
+{
+    front().showcommand(c);
+}
+
+bool showchecked(menu::command c)
+{
+    return host && host->showchecked(c);
+}
+
 void reset()
 {
     freesound();
@@ -131,9 +142,10 @@ void reset()
     datafile.clear();
 }
 
-void FormCreate(const std::string& executable)
+void FormCreate(const std::string& executable, std::function<void()> hosted)
 {
     reset();
+    program = std::move(hosted);
     voicechoice::reset();
     // The key echo marks capitals with the device's note.
     speech::capitalnote = capitalsignal;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "host.h"
+#include "menu.h"
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,11 @@ public:
     virtual void quit() = 0;
     // A run has finished (after "ready") or an error escaped it (failed).
     virtual void runfinished(bool failed) = 0;
+    // The menu's items that change how the front end shows the screen (the zoom, the contrast)
+    // and its About box: carried out, and whether the contrast item is checked. A front end
+    // without them does nothing.
+    virtual void showcommand(menu::command c) { (void)c; }
+    virtual bool showchecked(menu::command c) const { (void)c; return false; }
 };
 
 namespace session {
@@ -69,19 +75,27 @@ extern bool halted;
 extern bool closed;
 // The front end wants no sound output: notes and clicks are left out (set before start-up).
 extern bool soundless;
+// The hosted program that Program > Start runs (the translated runprog), given at start-up.
+extern std::function<void()> program;
 // The sound output and its wave bank, from start-up to the ending.
 extern std::unique_ptr<TDXSound> dxsound;
 extern std::unique_ptr<TDXWaveList> wavelist;
 
 // Installs the front end's host (nullptr: none; the caller keeps it alive).
 void sethost(sessionhost* h);
+// Tells the front end that the menu's state has changed.
+void menuchanged();
+// The front end's own menu items (device/menu.h): carried out, and the contrast's check mark.
+void showcommand(menu::command c);
+bool showchecked(menu::command c);
 // Back to the start: no run, nothing checked, the sound objects released.
 void reset();
 
 // Start-up: the interface language, the engines, the settings, ram.dat, the sound output and
 // the wave bank (without sounds.dat it says so and ends the program), the braille table and
-// the key names. executable names the main window. An error is shown and stops start-up.
-void FormCreate(const std::string& executable);
+// the key names. executable names the main window, and hosted is the program that Program >
+// Start runs. An error is shown and stops start-up.
+void FormCreate(const std::string& executable, std::function<void()> hosted);
 // Makes the voices once the windows exist (the voice list follows the stored setting); their
 // failures are shown in the error box.
 void makevoices();

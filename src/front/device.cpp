@@ -3,11 +3,11 @@
 
 #include "device/boxes.h"
 #include "device/mainkeys.h"
+#include "device/menu.h"
 #include "device/review.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "port/port.h"
-#include "program/vdrprog.h"
 #include "runtime/sound.h"
 #include "runtime/vdrcommands.h"
 #include "speech/service.h"
@@ -67,6 +67,8 @@ void frontdevice::key(const devicekey& k, bool press, window to)
 
 void frontdevice::handle(const pendingkey& p)
 {
+    if (menukey(p))
+        return;
     switch (p.to) {
     case window::main:
         mainkey(p);
@@ -78,6 +80,42 @@ void frontdevice::handle(const pendingkey& p)
         reviewkey(p);
         break;
     }
+}
+
+namespace {
+
+// The menu item whose accelerator k is, as the desktop's menu takes it: in the main window every
+// item's, over a window shown above it only the zoom's.
+const menu::item* accelerator(const devicekey& k, bool main)
+{
+    for (const auto& i : menu::items()) {
+        const bool zoom = i.id == menu::command::zoomin || i.id == menu::command::zoomout ||
+                          i.id == menu::command::zoomreset;
+        if (!main && !zoom)
+            continue;
+        for (const auto& name : i.keys) {
+            const devicekey a = namedkey(name);
+            if (a.code == k.code && a.mods == k.mods)
+                return &i;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool frontdevice::menukey(const pendingkey& p)
+{
+    const menu::item* i = accelerator(p.k, p.to == window::main);
+    // An item that cannot be used now lets its key through to the window, as a disabled
+    // accelerator does on the desktop.
+    if (!i || !menu::enabled(i->id) || !menu::visible(i->id))
+        return false;
+    // The item runs from the loop, not inside the window's key: Start's run would otherwise hold
+    // every later key of the window.
+    if (p.press)
+        port::post([c = i->id] { guarded([c] { menu::run(c); }); });
+    return true;
 }
 
 void frontdevice::mainkey(const pendingkey& p)
@@ -128,7 +166,7 @@ void frontdevice::reviewkey(const pendingkey& p)
 
 void frontdevice::start()
 {
-    port::post([] { session::StartsubmenuClick(runprog); });
+    port::post([] { guarded([] { menu::run(menu::command::start); }); });
 }
 
 void frontdevice::closeentry()

@@ -38,6 +38,9 @@ public:
     virtual bool voicedialog() { return false; }
     virtual bool soundsdialog(sessionhost::soundchoice& choice) { (void)choice; return false; }
     virtual bool languagedialog(bool& changed) { (void)changed; return false; }
+    // The menu's items of how the screen is shown and the About box (sessionhost::showcommand).
+    virtual void showcommand(menu::command c) { (void)c; }
+    virtual bool showchecked(menu::command c) const { (void)c; return false; }
 };
 
 class frontdevice : public sessionhost, public inputdialoghost, public entryhost {
@@ -80,6 +83,8 @@ public:
     bool voicedialog() override { return view.voicedialog(); }
     bool soundsdialog(soundchoice& choice) override { return view.soundsdialog(choice); }
     bool languagedialog(bool& changed) override { return view.languagedialog(changed); }
+    void showcommand(menu::command c) override { view.showcommand(c); }
+    bool showchecked(menu::command c) const override { return view.showchecked(c); }
     void closewindow() override;
     void closemodals() override;
     void quit() override;
@@ -98,6 +103,8 @@ private:
         window to;
     };
     void handle(const pendingkey& p);
+    // Carries out the menu item whose accelerator the key is; false when it is none.
+    bool menukey(const pendingkey& p);
     void push(window w);
     void pop(window w);
     void mainkey(const pendingkey& p);

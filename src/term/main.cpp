@@ -12,6 +12,7 @@
 #include "platform/places.h"
 #include "platform/sound.h"
 #include "platform/trace.h"
+#include "program/vdrprog.h"
 #include "script/options.h"
 #include "script/screenfile.h"
 #include "script/script.h"
@@ -120,7 +121,7 @@ int main(int argc, char** argv)
     else
         port.box = [](const std::string&, bool) {};
 
-    session::FormCreate(executable);
+    session::FormCreate(executable, runprog);
     TDXSound::dropprepared();
     if (session::startupended) {
         releasesapi4();

@@ -6,8 +6,8 @@
 
 #include "device/boxes.h"
 #include "device/entry.h"
+#include "device/menu.h"
 #include "device/session.h"
-#include "program/vdrprog.h"
 #include "runtime/memory.h"
 #include "runtime/sound.h"
 #include "runtime/vdrcommands.h"
@@ -25,28 +25,6 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-
-void command(const std::string& name)
-{
-    if (name == "start")
-        session::StartsubmenuClick(runprog);
-    else if (name == "exit")
-        session::exitsubmenuClick();
-    else if (name == "braille")
-        session::braillekeyboarditemClick();
-    else if (name == "sounds")
-        session::soundssubmenuClick();
-    else if (name == "voice")
-        session::VoicesubmenuClick();
-    else if (name == "sapi5")
-        session::usesapi5submenuClick();
-    else if (name == "environment")
-        session::environmentsubmenuClick();
-}
-
-}  // namespace
-
 extern "C" {
 
 // A key going down (press 1) or up in the window on top now. name is a key name as scripts give
@@ -60,12 +38,14 @@ EMSCRIPTEN_KEEPALIVE void vandrel_key(const char* name, int typed, int press)
     port::post([k, press, to] { pagedevice->key(k, press != 0, to); });
 }
 
-// A menu command by name: start, exit, braille, sounds, voice, sapi5, environment.
+// A menu item chosen, by its name in device/menu.h ("start"); one that cannot be used now is
+// refused.
 EMSCRIPTEN_KEEPALIVE void vandrel_command(const char* name)
 {
-    if (!pagedevice)
+    const menu::item* item = menu::named(name);
+    if (!pagedevice || !item)
         return;
-    port::post([c = std::string(name)] { guarded([&] { command(c); }); });
+    port::post([c = item->id] { guarded([c] { menu::run(c); }); });
 }
 
 // The text that the page's own text field holds (UTF-8), in place of the entry's, the caret at its

@@ -13,6 +13,7 @@
 #include "front/driver.h"
 #include "platform/places.h"
 #include "platform/trace.h"
+#include "program/vdrprog.h"
 #include "script/options.h"
 #include "script/screenfile.h"
 #include "script/script.h"
@@ -78,7 +79,7 @@ int run(int argc, char** argv)
         port.box = [](const std::string&, bool) {};
     }
 
-    session::FormCreate(executable);
+    session::FormCreate(executable, runprog);
     if (session::startupended) {
         pagedevice = nullptr;
         releasesapi4();

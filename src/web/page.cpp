@@ -3,9 +3,11 @@
 
 #include "device/boxes.h"
 #include "device/entry.h"
+#include "device/menu.h"
 #include "device/review.h"
 #include "device/session.h"
 #include "platform/codepage.h"
+#include "platform/trace.h"
 #include "runtime/screen.h"
 #include "runtime/sound.h"
 #include "speech/voicechoice.h"
@@ -32,11 +34,14 @@ EM_JS(void, showentry, (int open, const char* text, int caret), {
 EM_JS(void, showreview, (int open, const char* line, int column, int row), {
     Module.vandrelView.review(!!open, UTF8ToString(line), column, row);
 });
-EM_JS(void, showmenu, (int running, int voiceitem, int sapi5item, int sapi5checked, int braillechecked,
-                       const char* caption), {
-    Module.vandrelView.menu({running: !!running, voiceitem: !!voiceitem, sapi5item: !!sapi5item,
-                             sapi5checked: !!sapi5checked, braillechecked: !!braillechecked,
-                             caption: UTF8ToString(caption)});
+EM_JS(void, showmenu, (const char* state), {
+    Module.vandrelView.menu(JSON.parse(UTF8ToString(state)));
+});
+EM_JS(void, showcommanded, (const char* name), {
+    Module.vandrelView.show(UTF8ToString(name));
+});
+EM_JS(int, showischecked, (const char* name), {
+    return Module.vandrelView.checked(UTF8ToString(name)) ? 1 : 0;
 });
 EM_JS(void, showbox, (const char* text, int error), {
     Module.vandrelView.box(UTF8ToString(text), !!error);
@@ -146,8 +151,47 @@ void webview::showtexts()
 
 void webview::menuchanged()
 {
-    showmenu(session::running, session::voiceitem, session::sapi5item, session::sapi5checked, session::braillechecked,
-             codepage::toutf8(session::caption).c_str());
+    using trace::jsonstring;
+    // The device's menu as it stands, for the page to draw: its menus in order, each with its items.
+    std::string menus;
+    for (const auto& m : menu::menus()) {
+        std::string items;
+        for (const auto& i : menu::items()) {
+            if (i.in != m.id)
+                continue;
+            std::string keys;
+            for (const auto& k : i.keys)
+                keys += (keys.empty() ? "" : ",") + jsonstring(k);
+            const char* kind = i.type == menu::kind::check ? "check" : i.type == menu::kind::radio ? "radio" : "plain";
+            items += std::string(items.empty() ? "" : ",") + "{\"name\":" + jsonstring(i.name) +
+                     ",\"text\":" + jsonstring(menu::text(i.id)) + ",\"keys\":[" + keys + "],\"kind\":\"" + kind +
+                     "\",\"enabled\":" + (menu::enabled(i.id) ? "true" : "false") +
+                     ",\"visible\":" + (menu::visible(i.id) ? "true" : "false") +
+                     ",\"checked\":" + (menu::checked(i.id) ? "true" : "false") +
+                     ",\"separated\":" + (i.separated ? "true" : "false") + "}";
+        }
+        menus += std::string(menus.empty() ? "" : ",") + "{\"name\":" + jsonstring(m.object) +
+                 ",\"title\":" + jsonstring(menu::title(m.id)) + ",\"submenu\":" + (m.submenu ? "true" : "false") +
+                 ",\"items\":[" + items + "]}";
+    }
+    const std::string state = std::string("{\"running\":") + (session::running ? "true" : "false") +
+                              ",\"caption\":" + jsonstring(codepage::toutf8(session::caption)) + ",\"menus\":[" + menus + "]}";
+    showmenu(state.c_str());
+}
+
+void webview::showcommand(menu::command c)
+{
+    for (const auto& i : menu::items())
+        if (i.id == c)
+            showcommanded(i.name);
+}
+
+bool webview::showchecked(menu::command c) const
+{
+    for (const auto& i : menu::items())
+        if (i.id == c)
+            return showischecked(i.name) != 0;
+    return false;
 }
 
 void webview::box(const std::string& text, bool error)

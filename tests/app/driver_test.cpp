@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "headless.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <tuple>
@@ -84,8 +86,13 @@ const std::map<std::string, std::string> speakingenv = {{"SPEECHD_ADDRESS", "uni
 
 TEST(Driver, AProgramThatStopsItselfWithAMessageEndsWithStatusFour)
 {
+    // A copy of the executable with no wave bank beside it and none installed.
+    tempfolder lone;
+    std::filesystem::create_directories(lone / "bin");
+    std::filesystem::copy_file(VANDREL_RUN_DIR "/vandrel", lone / "bin" / "vandrel");
     headlessoptions nobank;
-    nobank.without = {"sounds.dat"};
+    nobank.executable = (lone / "bin" / "vandrel").string();
+    nobank.env = {{"HOME", (lone / "home").string()}, {"XDG_STATE_HOME", ""}, {"XDG_CONFIG_HOME", ""}};
     // A voice gone from a real engine; the silent engines of a default run would not miss it.
     headlessoptions novoice;
     novoice.args = {"--fast", "--speech", "espeak"};

@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, MenuDuringAndAfterARun)
     using M = menustate;
     EXPECT_EQ(state(f), (M{true, true, true, false, true, true, true, true}));
     menustate during{};
-    f.program = [&] {
+    session::program = [&] {
         during = state(f);
         vdrcommands::print("hello", 0);
     };
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, MenuDuringAndAfterARun)
 TEST_F(MainWindowTest, AnErrorEndsTheRunWithoutReady)
 {
     TForm1 f("/x/vandrel");
-    f.program = [] { vdrcommands::val("%zz"); };
+    session::program = [] { vdrcommands::val("%zz"); };
     f.StartsubmenuClick();
     EXPECT_FALSE(f.Startsubmenu->isEnabled());
     EXPECT_FALSE(f.helpmenu->menuAction()->isEnabled());
@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, ClosingTheWindowDuringARunEndsTheRun)
     f.show();
     ram[1] = 5;
     bool unwound = false;
-    f.program = [&] {
+    session::program = [&] {
         QTimer::singleShot(20, &f, [&] { f.close(); });
         try {
             std::string key;

@@ -254,7 +254,7 @@ TEST_F(ScreenView, ZoomKeysDuringARunNeverReachTheProgram)
                         {Qt::Key_Minus, "-", Qt::KeypadModifier, 125},
                         {Qt::Key_0, "0", {}, 100}};
     bool available = false;
-    f.program = [&] {
+    session::program = [&] {
         available = f.zoominitem->isEnabled() && f.zoomoutitem->isEnabled() && f.zoomresetitem->isEnabled() &&
                     f.highcontrastitem->isEnabled();
         for (const row& r : rows) {

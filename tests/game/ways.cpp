@@ -58,6 +58,15 @@ const std::vector<walkthrough>& walkthroughs()
         {"burns", way::a() + walk({"inventář", "slovník", "s"})},
         {"review", "key Up\nkey Down\nkey Right\nkey End\nkey Escape\n" + way::start() +
                        "dialog\npress Up\nkey Escape\nclose\n"},
-        {"scriptleft", way::start() + walk({"z", "z"})}};
+        {"scriptleft", way::start() + walk({"z", "z"})},
+        // The menu's accelerators during a run, at the game's first INKEY$: the braille keyboard
+        // switches on and off; Start, Sounds, Voice, Use SAPI 5 and Environment are refused, and
+        // their keys reach the game.
+        {"menubraille", "key Ctrl+B\nkey Ctrl+B\n"},
+        {"menustart", "key Ctrl+S\n"},
+        {"menusounds", "key Ctrl+D\n"},
+        {"menuvoice", "key Ctrl+H\n"},
+        {"menusapi5", "key Ctrl+P\n"},
+        {"menuenvironment", "key Ctrl+E\n" + walk({"z"})}};
     return all;
 }

@@ -94,7 +94,7 @@ void Windows::start()
     form6 = std::make_unique<TForm6>(form1.get());
     Form6 = form6.get();
     // A first run makes the voice ready and lets the arrow keys open the review.
-    form1->program = [] {};
+    session::program = [] {};
     form1->StartsubmenuClick();
     form1->show();
     form1->activateWindow();

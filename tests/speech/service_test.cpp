@@ -135,7 +135,7 @@ struct SpeechTest : ::testing::Test {
     // Makes the voice ready as the first run does.
     void ready()
     {
-        form1->program = [] {};
+        session::program = [] {};
         form1->StartsubmenuClick();
         log.calls.clear();
     }
@@ -372,7 +372,7 @@ TEST_F(SpeechTest, SelectvoiceGivesTheSlidersTheEngineRanges)
 TEST_F(SpeechTest, StoredVoiceSettingsAreAppliedAndAMissingVoiceEndsTheProgram)
 {
     start("[voice]\nvoiceallowed=1\n[Voice]\nperson=jakub\npitch=99999\nspeed=200\nvolume=128\n");
-    form1->program = [] {};
+    session::program = [] {};
     form1->StartsubmenuClick();
     EXPECT_EQ(engine->selected->name(), "Jakub");
     EXPECT_EQ(Form4->pitchtb->value(), 100);

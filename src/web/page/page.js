@@ -349,6 +349,14 @@
       }
     },
     // The core has closed the settings dialog (the page may have hidden it already).
+    // The menu's items of how the screen is shown, and About: the page's own.
+    show(name) {
+      const shows = {zoomin: () => zoom(1), zoomout: () => zoom(-1), zoomreset: () => zoom(0), contrast, about};
+      if (shows[name]) shows[name]();
+    },
+    checked(name) {
+      return name === 'contrast' && document.body.classList.contains('contrast');
+    },
     closedialog() {
       if (!$('settings').hidden) hidesettings();
       state.dialog = null;
@@ -487,32 +495,36 @@
   }
 
   // --- The menu: an ARIA menubar ------------------------------------------------------------------
+  // An item of the device's menu by its name.
+  const menuitem = (name) => (state.menu.menus || []).flatMap((m) => m.items).find((i) => i.name === name) || {};
+
   function buildmenu() {
-    const m = state.menu;
-    const zoomtexts = [desktoptext(4), desktoptext(5), desktoptext(6)];
-    const menus = [
-      {title: text(2), items: [
-        {label: text(3), keys: 'Ctrl+S', run: () => command('start'), disabled: m.running},
-        {label: own('saveram'), run: saveramfile},
-        {label: own('loadram'), run: () => $('ramfile').click()},
-        {label: text(33), run: () => command('exit')},
-      ]},
-      {title: text(4), items: [
-        {label: text(46), keys: 'Ctrl+B', checked: m.braillechecked, run: () => command('braille')},
-        {label: text(20), keys: 'Ctrl+D', run: () => command('sounds')},
-        {label: text(38), keys: 'Ctrl+H', disabled: !m.voiceitem, run: () => command('voice')},
-        {label: own('browservoice'), keys: 'Ctrl+P', checked: m.sapi5checked, disabled: !m.sapi5item,
-          run: () => command('sapi5')},
-        {label: text(5), keys: 'Ctrl+E', run: () => command('environment')},
-        {label: own('self'), radio: true, checked: !readerspeaks, run: () => setsharing(false)},
-        {label: own('reader'), radio: true, checked: readerspeaks, run: () => setsharing(true)},
-        {label: zoomtexts[0], keys: 'Ctrl++', run: () => zoom(1)},
-        {label: zoomtexts[1], keys: 'Ctrl+-', run: () => zoom(-1)},
-        {label: zoomtexts[2], keys: 'Ctrl+0', run: () => zoom(0)},
-        {label: desktoptext(7), checked: document.body.classList.contains('contrast'), run: contrast},
-      ]},
-      {title: text(34), items: [{label: text(35), run: about}]},
-    ];
+    // The device's menu as the core keeps it; the page adds its own plumbing: the memory image's
+    // file items after Start, and in place of the screen-reader submenu its two ways of sharing,
+    // chosen on the first visit.
+    const own_items = {
+      start: [{label: own('saveram'), run: saveramfile}, {label: own('loadram'), run: () => $('ramfile').click()}],
+    };
+    const relabel = {sapi5: own('browservoice')};
+    const menus = [];
+    for (const menu of state.menu.menus || []) {
+      if (menu.submenu) {
+        const settings = menus[menus.length - 1];
+        settings.items.push(
+          {label: own('self'), radio: true, checked: !readerspeaks, run: () => setsharing(false)},
+          {label: own('reader'), radio: true, checked: readerspeaks, run: () => setsharing(true)});
+        continue;
+      }
+      const items = [];
+      for (const item of menu.items) {
+        if (!item.visible) continue;
+        const entry = {label: relabel[item.name] || item.text, keys: item.keys[0], disabled: !item.enabled,
+          run: () => command(item.name)};
+        if (item.kind !== 'plain') entry.checked = item.checked;
+        items.push(entry, ...(own_items[item.name] || []));
+      }
+      menus.push({title: menu.title, items});
+    }
     const bar = $('menubar');
     const open = bar.querySelector('[aria-expanded=true]');
     const openindex = open ? [...bar.children].indexOf(open.parentElement) : -1;
@@ -628,7 +640,6 @@
   function contrast() {
     document.body.classList.toggle('contrast');
     store.set('contrast', document.body.classList.contains('contrast') ? '1' : '0');
-    buildmenu();
   }
 
   function setsharing(reader) {
@@ -707,7 +718,6 @@
   // --- Keys ---------------------------------------------------------------------------------------
   const named = {Enter: 'Enter', Escape: 'Escape', Backspace: 'Backspace', Delete: 'Delete', ' ': 'Space',
     ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right', Home: 'Home', End: 'End'};
-  const shortcuts = {s: 'start', b: 'braille', d: 'sounds', h: 'voice', p: 'sapi5', e: 'environment'};
   const chordkeys = new Set(['KeyF', 'KeyD', 'KeyS', 'KeyJ', 'KeyK', 'KeyL']);
   // What each key down sent, so that its release goes to the device the same.
   const down = new Map();
@@ -740,17 +750,6 @@
       return;
     }
     if (state.ended) return;
-    if (e.ctrlKey && !e.altKey) {
-      const k = e.key.toLowerCase();
-      if (shortcuts[k] && (!coremodal() || closing())) {
-        e.preventDefault();
-        if (!(k === 's' && state.menu.running)) command(shortcuts[k]);
-        return;
-      }
-      if (k === '+' || k === '=') { e.preventDefault(); zoom(1); return; }
-      if (k === '-') { e.preventDefault(); zoom(-1); return; }
-      if (k === '0') { e.preventDefault(); zoom(0); return; }
-    }
     // Alt pressed and released alone opens the menu, as F10 does.
     state.altalone = e.key === 'Alt' && !e.repeat;
     if (e.key === 'Alt') return;
@@ -763,7 +762,7 @@
     // The screen reader's own text field edits by itself; its Enter hands the text over first.
     if (e.target === $('entry-input') && !['Enter', 'Escape', 'ArrowUp', 'ArrowDown'].includes(e.key)) return;
     if (e.target === $('entry-input') && e.key === 'Enter') call('vandrel_entrytext', $('entry-input').value);
-    if (e.repeat && state.menu.braillechecked && chordkeys.has(e.code)) { e.preventDefault(); return; }
+    if (e.repeat && menuitem('braille').checked && chordkeys.has(e.code)) { e.preventDefault(); return; }
     const k = keyname(e);
     if (!k) return;
     e.preventDefault();
