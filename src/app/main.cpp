@@ -9,25 +9,20 @@
 #include "driver.h"
 #include "device/boxes.h"
 #include "mainwindow.h"
-#include "script/options.h"
-#include "script/screenfile.h"
+#include "script/edition.h"
 #include "screenmemo.h"
-#include "device/settingsfile.h"
 #include "sharing.h"
 
 #include "input/entrydialog.h"
-#include "platform/places.h"
 #include "desktop/qtport.h"
 #include "desktop/readerwatch.h"
 #include "platform/screenreader.h"
 #include "platform/sound.h"
-#include "platform/trace.h"
 #include "review/languagedialog.h"
 #include "review/screenreview.h"
 #include "runtime/input.h"
 #include "dialogs/voicedialog.h"
 #include "engines/engines.h"
-#include "speech/engines.h"
 #include "dialogs/soundsdialog.h"
 #include "speech/service.h"
 
@@ -38,7 +33,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-using settings::settingsfile;
 
 namespace {
 
@@ -86,32 +80,14 @@ void filterqtmessages(QtMsgType type, const QMessageLogContext& context, const Q
 
 int main(int argc, char** argv)
 {
-    std::string error;
-    const auto opt = parseoptions(argc, argv, error);
-    if (opt && opt->help) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    if (opt && opt->version) {
-        printversion("vandrel");
-        return 0;
-    }
-    std::vector<scriptaction> actions;
-    if (opt && !opt->script.empty() && !readscript(opt->script, actions, error)) {
-        std::fprintf(stderr, "vandrel: %s\n", error.c_str());
-        return 2;
-    }
-    if (!opt) {
-        std::fprintf(stderr, "vandrel: %s\n%s", error.c_str(), usage);
-        return 2;
-    }
-    const bool headless = !opt->script.empty();
+    edition ed("vandrel", usage, false);
+    if (!ed.readcommandline(argc, argv))
+        return ed.status();
+    const bool headless = ed.scripted();
     if (headless && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The sound device opens, and the speech daemon is reached, while the windows are made.
     TDXSound::prepare();
-    // The product speaks through eSpeak NG and speech-dispatcher; headless runs choose.
-    usespeechengines(!headless ? "espeak" : opt->speech.empty() ? "none" : opt->speech, nativeengines::use);
 
     qthandler = qInstallMessageHandler(filterqtmessages);
     vandrelapplication app(argc, argv);
@@ -128,13 +104,10 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName("cz.vandrel.Vandrel");
     QApplication::setWindowIcon(QIcon(programicon));
     caretblink caret;
-    if (!applyrunoptions(*opt, error)) {
-        std::fprintf(stderr, "vandrel: %s\n", error.c_str());
-        return 2;
-    }
+    // The product speaks through eSpeak NG and speech-dispatcher.
     const std::string executable = QCoreApplication::applicationFilePath().toStdString();
-    places::choose(executable);
-    settingsfile = opt->settings.empty() ? defaultsettingsfile(executable) : opt->settings;
+    if (!ed.prepare("espeak", nativeengines::use, executable))
+        return ed.status();
 
     // Headless, message boxes are answered as soon as they show, start-up's included.
     QTimer answerer;
@@ -149,11 +122,8 @@ int main(int argc, char** argv)
     // A start-up that stopped before the sound output leaves the device unused.
     TDXSound::dropprepared();
     // A missing wave bank stops the program with its message.
-    if (session::startupended) {
-        releasesapi4();
-        trace::close();
-        return headless ? stoppedstatus("vandrel") : 0;
-    }
+    if (session::startupended)
+        return ed.endedatstart();
     // A headless run is heard through its trace; a windowed one says once why it is silent.
     if (!headless && session::dxsound && session::dxsound->mode() == TDXSound::kind::silent)
         std::fputs("vandrel: no sound device could be opened: notes, clicks and the program's own voice "
@@ -190,19 +160,13 @@ int main(int argc, char** argv)
     form1.show();
     std::unique_ptr<driver> play;
     if (headless) {
-        play = std::make_unique<driver>(&form1, &form2, actions);
+        play = std::make_unique<driver>(&form1, &form2, ed.actions());
         play->start();
         // From here the driver answers message boxes itself.
         answerer.stop();
     }
-    int status = app.exec();
-    session::closevoices();
-    releasesapi4();
-    if (play)
-        status = session::halted ? stoppedstatus("vandrel") : play->exitcode();
-    if (!opt->screen.empty())
-        writescreen(opt->screen);
-    trace::close();
+    const int status = app.exec();
+    const int ended = ed.end(play ? std::optional<int>(play->exitcode()) : std::optional<int>(status));
     setinputdialog(nullptr);
-    return status;
+    return ended;
 }

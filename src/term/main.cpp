@@ -8,17 +8,10 @@
 
 #include "device/boxes.h"
 #include "device/session.h"
-#include "device/settingsfile.h"
-#include "platform/places.h"
 #include "platform/sound.h"
-#include "platform/trace.h"
 #include "program/vdrprog.h"
-#include "script/options.h"
-#include "script/screenfile.h"
-#include "script/script.h"
+#include "script/edition.h"
 #include "engines/engines.h"
-#include "speech/engines.h"
-#include "speech/service.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -71,28 +64,13 @@ std::string desktopexecutable()
 
 int main(int argc, char** argv)
 {
+    edition ed("vandrel-term", usage, true);
+    if (!ed.readcommandline(argc, argv))
+        return ed.status();
+    const options& opt = ed.opt();
     std::string error;
-    const auto opt = parseoptions(argc, argv, error, true);
-    if (!opt) {
-        std::fprintf(stderr, "vandrel-term: %s\n%s", error.c_str(), usage);
-        return 2;
-    }
-    if (opt->help) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    if (opt->version) {
-        printversion("vandrel-term");
-        return 0;
-    }
-    const bool scripted = !opt->script.empty();
-    std::vector<scriptaction> actions;
-    if (scripted && !readscript(opt->script, actions, error)) {
-        std::fprintf(stderr, "vandrel-term: %s\n", error.c_str());
-        return 2;
-    }
     std::unique_ptr<terminal> tty;
-    if (!scripted) {
+    if (!ed.scripted()) {
         tty = terminal::open(error);
         if (!tty) {
             std::fprintf(stderr, "vandrel-term: %s\n", error.c_str());
@@ -100,19 +78,17 @@ int main(int argc, char** argv)
         }
     }
     // The sound device opens, and the speech daemon is reached, while the rest starts.
-    session::soundless = opt->nosound;
-    if (!opt->nosound)
+    session::soundless = opt.nosound;
+    if (!opt.nosound)
         TDXSound::prepare();
-    usespeechengines(!opt->speech.empty() ? opt->speech : scripted ? "none" : "espeak", nativeengines::use);
 
     termport port;
-    if (!applyrunoptions(*opt, error)) {
-        std::fprintf(stderr, "vandrel-term: %s\n", error.c_str());
-        return 2;
-    }
     const std::string executable = desktopexecutable();
-    places::choose(executable);
-    settings::settingsfile = opt->settings.empty() ? defaultsettingsfile(executable) : opt->settings;
+    if (!ed.prepare("espeak", nativeengines::use, executable)) {
+        if (tty)
+            tty->restore();
+        return ed.status();
+    }
 
     frontview quiet;
     frontdevice device(tty ? tty->view() : quiet);
@@ -124,18 +100,15 @@ int main(int argc, char** argv)
     session::FormCreate(executable, runprog);
     TDXSound::dropprepared();
     if (session::startupended) {
-        releasesapi4();
-        trace::close();
         if (tty)
             tty->restore();
-        return scripted ? stoppedstatus("vandrel-term") : 0;
+        return ed.endedatstart();
     }
     session::makevoices();
 
-    int status = 0;
     std::unique_ptr<frontdriver> play;
-    if (scripted) {
-        play = std::make_unique<frontdriver>(device, port, actions, "vandrel-term");
+    if (ed.scripted()) {
+        play = std::make_unique<frontdriver>(device, port, ed.actions(), "vandrel-term");
         play->start();
     } else {
         // The run starts at once, and when it has ended the program ends as Exit does.
@@ -144,15 +117,7 @@ int main(int argc, char** argv)
     }
     while (!device.quitting())
         port.wait(true, 1000);
-    session::closevoices();
-    releasesapi4();
-    if (play)
-        status = session::halted ? stoppedstatus("vandrel-term") : play->exitcode();
-    else if (session::halted)
-        status = stoppedstatus("vandrel-term");
-    if (!opt->screen.empty())
-        writescreen(opt->screen);
-    trace::close();
+    const int status = ed.end(play ? std::optional<int>(play->exitcode()) : std::nullopt);
     if (tty)
         tty->restore();
     return status;

@@ -9,17 +9,10 @@
 
 #include "device/boxes.h"
 #include "device/session.h"
-#include "device/settingsfile.h"
 #include "front/driver.h"
-#include "platform/places.h"
-#include "platform/trace.h"
 #include "program/vdrprog.h"
-#include "script/options.h"
-#include "script/screenfile.h"
-#include "script/script.h"
-#include "speech/engines.h"
+#include "script/edition.h"
 #include "web/speech/webengines.h"
-#include "speech/service.h"
 
 #include <emscripten.h>
 
@@ -39,37 +32,23 @@ const char* const executable = "/vandrel/vandrel";
 
 int run(int argc, char** argv)
 {
-    std::string error;
-    const auto opt = parseoptions(argc, argv, error, true);
-    if (!opt || opt->help || opt->version) {
-        std::fprintf(stderr, "vandrel-web: %s\n", opt ? "no help or version here" : error.c_str());
-        return 2;
-    }
-    const bool scripted = !opt->script.empty();
-    std::vector<scriptaction> actions;
-    if (scripted && !readscript(opt->script, actions, error)) {
-        std::fprintf(stderr, "vandrel-web: %s\n", error.c_str());
-        return 2;
-    }
+    edition ed("vandrel-web", nullptr, true);
+    if (!ed.readcommandline(argc, argv))
+        return ed.status();
     if (chdir("/vandrel") != 0) {
         std::fprintf(stderr, "vandrel-web: the run folder /vandrel is missing\n");
         return 2;
     }
-    session::soundless = opt->nosound;
-    usespeechengines(scripted || opt->speech == "none" ? "none" : "browser", webengines::use);
+    session::soundless = ed.opt().nosound;
 
     webport port;
-    if (!applyrunoptions(*opt, error)) {
-        std::fprintf(stderr, "vandrel-web: %s\n", error.c_str());
-        return 2;
-    }
-    places::choose(executable);
-    settings::settingsfile = opt->settings.empty() ? defaultsettingsfile(executable) : opt->settings;
+    if (!ed.prepare("browser", webengines::use, executable))
+        return ed.status();
 
     // A scripted run shows nothing and takes nothing from the page.
     frontview quiet;
     std::unique_ptr<webview> view;
-    if (!scripted)
+    if (!ed.scripted())
         view = std::make_unique<webview>();
     frontdevice device(view ? static_cast<frontview&>(*view) : quiet);
     if (view) {
@@ -82,33 +61,21 @@ int run(int argc, char** argv)
     session::FormCreate(executable, runprog);
     if (session::startupended) {
         pagedevice = nullptr;
-        releasesapi4();
-        trace::close();
-        return scripted ? stoppedstatus("vandrel-web") : 0;
+        return ed.endedatstart();
     }
     session::makevoices();
     if (view)
         view->menuchanged();
 
     std::unique_ptr<frontdriver> play;
-    if (scripted) {
-        play = std::make_unique<frontdriver>(device, port, actions, "vandrel-web");
+    if (ed.scripted()) {
+        play = std::make_unique<frontdriver>(device, port, ed.actions(), "vandrel-web");
         play->start();
     }
     while (!device.quitting())
         port.wait(true, 1000);
     pagedevice = nullptr;
-    session::closevoices();
-    releasesapi4();
-    int status = 0;
-    if (play)
-        status = session::halted ? stoppedstatus("vandrel-web") : play->exitcode();
-    else if (session::halted)
-        status = stoppedstatus("vandrel-web");
-    if (!opt->screen.empty())
-        writescreen(opt->screen);
-    trace::close();
-    return status;
+    return ed.end(play ? std::optional<int>(play->exitcode()) : std::nullopt);
 }
 
 }  // namespace
