@@ -175,7 +175,7 @@ bool driver::reviewshown() const
 
 bool driver::reviewsignalling() const
 {
-    return Form6 && Form6->signalling();
+    return Form6 && Form6->signalling;
 }
 
 bool driver::running() const

@@ -49,13 +49,7 @@ TForm1::TForm1(const std::string& executable)
     printmemo->installEventFilter(this);
     installEventFilter(this);
     // A key pressed while another key's handler waits cuts off the speech and the note at once.
-    keyturns.onhold = [] {
-        guarded([] {
-            stopspeech();
-            if (noteplaying)
-                endnote();
-        });
-    };
+    keyturns.onhold = [] { cutoff(devicewindow::main); };
 
     buildmenu();
     screen::onchange([this] { redrawscreen(); });

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyhold.h"
 
+#include "boxes.h"
+
 #include "platform/messages.h"
+#include "runtime/sound.h"
+#include "speech/service.h"
 
 namespace {
 
@@ -44,4 +48,15 @@ void keyhold::drain()
         held.pop_front();
         next();
     }
+}
+
+void cutoff(devicewindow w)
+{
+    if (w == devicewindow::review && !speech::voiceready)
+        return;
+    guarded([w] {
+        stopspeech();
+        if (w == devicewindow::main && sound::noteplaying)
+            endnote();
+    });
 }

@@ -9,6 +9,14 @@
 #include <deque>
 #include <functional>
 
+// The device's windows, each taking its own keys.
+enum class devicewindow { main, entry, review };
+
+// What a key pressed while another key's handler of window w runs cuts off at once: in the main
+// window the speech and the note, in the entry the speech, in the review a reading (while the
+// voice is ready).
+void cutoff(devicewindow w);
+
 class keyhold {
 public:
     // A key for this window: handle runs now, or, while a handler of this window runs, later

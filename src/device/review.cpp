@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "review.h"
 
+#include "boxes.h"
+
 #include "platform/keys.h"
+#include "platform/messages.h"
+#include "port/port.h"
 #include "runtime/input.h"
 #include "runtime/screen.h"
 #include "runtime/vdrcommands.h"
@@ -262,4 +266,39 @@ void virtualscrmemoKeyUp(int key, bool ctrl)
     default:
         break;
     }
+}
+
+namespace {
+
+// Marks the review as sounding a signal for as long as it lives, also when the signal throws.
+struct sounding {
+    bool& flag;
+    explicit sounding(bool& f) : flag(f) { flag = true; }
+    ~sounding() { flag = false; }
+};
+
+}  // namespace
+
+void openreview(reviewwindow& w)
+{
+    if (reviewforbidden())
+        return;
+    reviewopened();
+    w.present();
+    w.signalling = true;
+    port::post([&w] {
+        const sounding opening(w.signalling);
+        if (w.isopen())
+            guarded([] { reviewannounce(); });
+    });
+    w.runmodal();
+    w.signalling = false;
+    if (messages::ending())
+        return;
+    w.giveback();
+    {
+        const sounding closing(w.signalling);
+        reviewclosesignal();
+    }
+    reviewclosewords();
 }

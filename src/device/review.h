@@ -35,6 +35,27 @@ void reviewannounce();
 void reviewclosesignal();
 void reviewclosewords();
 
+// The review's window as a front end shows it around the reading keys.
+class reviewwindow {
+public:
+    virtual ~reviewwindow() = default;
+    // Shows the window with the screen's copy, the keyboard on it.
+    virtual void present() = 0;
+    // The window's modal loop: returns once the window has closed (Escape, its button, its close
+    // box, or the program ending).
+    virtual void runmodal() = 0;
+    virtual bool isopen() const = 0;
+    // Gives the keyboard back to the window the review was opened from.
+    virtual void giveback() {}
+    // The review is sounding its opening or closing signal (the script driver waits for it).
+    bool signalling = false;
+};
+// Opens the review unless the hosted program forbids it. The opening signal and announcement come
+// from inside the window's modal loop, so keys pressed meanwhile already reach the review; once it
+// has closed, the keyboard goes back and the closing signal and words follow, unless the program
+// is ending.
+void openreview(reviewwindow& w);
+
 // A key going down in the review (key: platform/keys.h's number): cuts off speech and F2 tells
 // the caret's line and column. Escape is the front end's to close the window.
 void virtualscrmemoKeyDown(int key);

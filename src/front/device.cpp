@@ -16,13 +16,6 @@
 
 namespace {
 
-// Marks the review as sounding a signal for as long as it lives, also when the signal throws.
-struct sounding {
-    bool& flag;
-    explicit sounding(bool& f) : flag(f) { flag = true; }
-    ~sounding() { flag = false; }
-};
-
 // Each step of a key runs on its own: its error is shown and the next step goes on.
 void step(const std::function<void()>& f)
 {
@@ -33,20 +26,8 @@ void step(const std::function<void()>& f)
 
 frontdevice::frontdevice(frontview& v) : view(v)
 {
-    // A key typed while a handler waits cuts off what is said at once, and in the main window
-    // the note too.
-    turns[static_cast<int>(window::main)].onhold = [] {
-        guarded([] {
-            stopspeech();
-            if (sound::noteplaying)
-                endnote();
-        });
-    };
-    turns[static_cast<int>(window::entry)].onhold = [] { guarded([] { stopspeech(); }); };
-    turns[static_cast<int>(window::review)].onhold = [] {
-        if (speech::voiceready)
-            guarded([] { stopspeech(); });
-    };
+    for (window w : {window::main, window::entry, window::review})
+        turns[static_cast<int>(w)].onhold = [w] { cutoff(w); };
     session::sethost(this);
     setinputdialog(this);
     vdrcommands::onprinted([this](const std::string& text, std::uint8_t) { view.printed(text); });
@@ -84,14 +65,17 @@ void frontdevice::handle(const pendingkey& p)
 
 namespace {
 
+bool zooms(menu::command c)
+{
+    return c == menu::command::zoomin || c == menu::command::zoomout || c == menu::command::zoomreset;
+}
+
 // The menu item whose accelerator k is, as the desktop's menu takes it: in the main window every
-// item's, over a window shown above it only the zoom's.
+// item's, in a window shown above it only the zoom's.
 const menu::item* accelerator(const devicekey& k, bool main)
 {
     for (const auto& i : menu::items()) {
-        const bool zoom = i.id == menu::command::zoomin || i.id == menu::command::zoomout ||
-                          i.id == menu::command::zoomreset;
-        if (!main && !zoom)
+        if (!main && !zooms(i.id))
             continue;
         for (const auto& name : i.keys) {
             const devicekey a = namedkey(name);
@@ -112,9 +96,15 @@ bool frontdevice::menukey(const pendingkey& p)
     if (!i || !menu::enabled(i->id) || !menu::visible(i->id))
         return false;
     // The item runs from the loop, not inside the window's key: Start's run would otherwise hold
-    // every later key of the window.
-    if (p.press)
+    // every later key of the window. While a window of the device is open (a box, a dialog) an
+    // item other than the zoom waits until it has closed, as the desktop delivers the key after it.
+    if (p.press && zooms(i->id)) {
         port::post([c = i->id] { guarded([c] { menu::run(c); }); });
+    } else if (p.press) {
+        deferred.push_back(i->id);
+        if (modals == 0)
+            rundeferred();
+    }
     return true;
 }
 
@@ -190,8 +180,18 @@ void frontdevice::pop(window w)
 
 void frontdevice::modal(const std::function<bool()>& done)
 {
+    ++modals;
     while (!done() && !leaving && !messages::ending())
         port::current().wait(true, 1000);
+    if (--modals == 0)
+        rundeferred();
+}
+
+void frontdevice::rundeferred()
+{
+    for (const menu::command c : deferred)
+        port::post([c] { guarded([c] { menu::run(c); }); });
+    deferred.clear();
 }
 
 void frontdevice::closewindow()
@@ -216,35 +216,29 @@ void frontdevice::runfinished(bool failed)
         onrunfinished(failed);
 }
 
+void frontdevice::reviewer::present()
+{
+    d.push(window::review);
+    d.reviewopen = true;
+    d.view.reviewshown();
+}
+
+void frontdevice::reviewer::runmodal()
+{
+    d.modal([this] { return !d.reviewopen; });
+    d.reviewopen = false;
+    d.pop(window::review);
+    d.view.reviewhidden();
+}
+
+bool frontdevice::reviewer::isopen() const
+{
+    return d.reviewopen;
+}
+
 void frontdevice::openreview()
 {
-    // The hosted program may forbid the review.
-    if (reviewforbidden())
-        return;
-    reviewopened();
-    push(window::review);
-    reviewopen = true;
-    view.reviewshown();
-    // The signal and the announcement come from inside the window's loop: keys pressed meanwhile
-    // already reach the review.
-    announcing = true;
-    port::post([this] {
-        const sounding opening(announcing);
-        if (reviewopen)
-            guarded([] { reviewannounce(); });
-    });
-    modal([this] { return !reviewopen; });
-    reviewopen = false;
-    pop(window::review);
-    view.reviewhidden();
-    // Closed because the program is ending: nothing more is said.
-    if (messages::ending())
-        return;
-    {
-        const sounding closing(announcing);
-        reviewclosesignal();
-    }
-    reviewclosewords();
+    ::openreview(review);
 }
 
 void frontdevice::endprogram()

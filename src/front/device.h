@@ -7,6 +7,7 @@
 
 #include "device/entry.h"
 #include "device/keyhold.h"
+#include "device/review.h"
 #include "device/session.h"
 #include "runtime/input.h"
 #include "script/keynames.h"
@@ -45,7 +46,7 @@ public:
 
 class frontdevice : public sessionhost, public inputdialoghost, public entryhost {
 public:
-    enum class window { main, entry, review };
+    using window = devicewindow;
 
     explicit frontdevice(frontview& view);
     ~frontdevice() override;
@@ -65,7 +66,7 @@ public:
     // The data-entry dialog is showing.
     bool entryshown() const { return entryopen; }
     // The review is sounding its opening or closing signal.
-    bool reviewsignalling() const { return announcing; }
+    bool reviewsignalling() const { return review.signalling; }
     // Showings of the data-entry dialog so far.
     int showings() const { return shown; }
     // The front end's loop has been asked to end.
@@ -105,21 +106,35 @@ private:
     void handle(const pendingkey& p);
     // Carries out the menu item whose accelerator the key is; false when it is none.
     bool menukey(const pendingkey& p);
+    // Posts the menu items whose accelerators were pressed, once no window is open over the main one.
+    void rundeferred();
     void push(window w);
     void pop(window w);
     void mainkey(const pendingkey& p);
     void entrykey(const pendingkey& p);
     void reviewkey(const pendingkey& p);
 
+    // The review's window: a window of the stack.
+    struct reviewer : reviewwindow {
+        frontdevice& d;
+        explicit reviewer(frontdevice& owner) : d(owner) {}
+        void present() override;
+        void runmodal() override;
+        bool isopen() const override;
+    };
+
     frontview& view;
+    reviewer review{*this};
     std::vector<window> windows{window::main};
     // Each window's keys, one at a time.
     keyhold turns[3];
-    bool announcing = false;
     bool leaving = false;
     int shown = 0;
     // The entry's showing: open, and closed with OK.
     bool entryopen = false;
     bool entryaccepted = false;
     bool reviewopen = false;
+    // The modal loops running, and the menu items waiting for them to end.
+    int modals = 0;
+    std::vector<menu::command> deferred;
 };

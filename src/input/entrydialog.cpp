@@ -65,7 +65,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     connect(Enterbitbtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(exitprogrambtn, &QPushButton::clicked, this, [this] { exitprogrambtnClick(); });
     // A key typed while an echo is spoken cuts it off at once, as every key does.
-    keyturns.onhold = [] { guarded([] { stopspeech(); }); };
+    keyturns.onhold = [] { cutoff(devicewindow::entry); };
     // The program waits here most of the time: the screen behind zooms from here too.
     view::addzoomkeys(this, [this] { showview(); });
     FormCreate();

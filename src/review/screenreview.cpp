@@ -34,13 +34,6 @@ QString shown(const std::string& line)
     return s;
 }
 
-// Marks the window as sounding a signal for as long as it lives.
-struct sounding {
-    bool& flag;
-    explicit sounding(bool& f) : flag(f) { flag = true; }
-    ~sounding() { flag = false; }
-};
-
 }  // namespace
 
 TForm6::TForm6(QWidget* parent) : QDialog(parent)
@@ -72,10 +65,7 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent)
     // The zoom keys work here too, and the copy follows them.
     view::addzoomkeys(this, [this] { showview(); });
     // A key pressed while a reading is spoken cuts it off at once.
-    keyturns.onhold = [] {
-        if (voiceready)
-            guarded([] { stopspeech(); });
-    };
+    keyturns.onhold = [] { cutoff(devicewindow::review); };
 
     FormCreate();
 }
@@ -158,49 +148,39 @@ bool TForm6::eventFilter(QObject* watched, QEvent* event)
     });
 }
 
-void openvirtualscreen()
+void TForm6::present()
 {
-    // The hosted program may forbid the review.
-    if (reviewforbidden())
-        return;
-    reviewopened();
-    if (!Form6)
-        return;
-    TForm6& f = *Form6;
     // The window it is opened from: the modal dialog it opens over, else the active window. The
     // activation of a window just shown may still be on its way, so the main window, which owns
     // the review, stands in.
-    QWidget* owner = QApplication::activeModalWidget();
+    owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
     if (!owner)
-        owner = f.parentWidget();
-    f.virtualscrmemo->setFocus();
-    f.showcopy();
-    f.showview();
-    // The signal and the announcement come from inside the window's modal loop: keys pressed
-    // meanwhile already reach the review.
-    f.announcing = true;
-    QMetaObject::invokeMethod(
-        &f,
-        [&f] {
-            const sounding opening(f.announcing);
-            if (f.isVisible())
-                guarded([] { reviewannounce(); });
-        },
-        Qt::QueuedConnection);
+        owner = parentWidget();
+    virtualscrmemo->setFocus();
+    showcopy();
+    showview();
+}
+
+void TForm6::runmodal()
+{
     // Every way of closing the window (Escape, the close button, the window's close box) cancels.
-    f.exec();
-    // Closed because the program is ending: nothing more is said.
-    if (messages::ending())
-        return;
+    exec();
+}
+
+void TForm6::giveback()
+{
     // The keys go back to the window the review was opened from, also where no window manager
     // hands the activation back.
     if (owner && owner->isVisible())
         owner->activateWindow();
-    {
-        const sounding closing(f.announcing);
-        reviewclosesignal();
-    }
-    reviewclosewords();
+}
+
+void openvirtualscreen()
+{
+    if (Form6)
+        openreview(*Form6);
+    else if (!reviewforbidden())
+        reviewopened();
 }

@@ -12,7 +12,7 @@
 
 class QPushButton;
 
-class TForm6 : public QDialog {
+class TForm6 : public QDialog, public reviewwindow {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
@@ -25,9 +25,12 @@ public:
     // Shows the copy at the screen's zoom and contrast, the window sized to hold it whole where
     // the desktop has room.
     void showview();
-    // Sounding the signal of its opening (with the announcement) or of its closing: keys sent
-    // now would land in the middle of it.
-    bool signalling() const { return announcing; }
+    // The review's window (device/review.h): shown over the window it is opened from, which gets
+    // the keyboard back once it has closed.
+    void present() override;
+    void runmodal() override;
+    bool isopen() const override { return isVisible(); }
+    void giveback() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,9 +41,8 @@ private:
     void showcaret();
     void takecaret();
 
-    bool announcing = false;
     keyqueue keyturns;
-    friend void openvirtualscreen();
+    QWidget* owner = nullptr;
 };
 
 extern TForm6* Form6;

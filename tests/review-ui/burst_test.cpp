@@ -76,7 +76,7 @@ void inreview(const std::function<void()>& then)
 {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, [poll, then] {
-        if (!Form6->isVisible() || Form6->signalling())
+        if (!Form6->isVisible() || Form6->signalling)
             return;
         poll->deleteLater();
         poll->stop();

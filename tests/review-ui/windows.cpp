@@ -213,7 +213,7 @@ void Windows::playduring(std::vector<stroke> strokes, const std::function<void()
         QWidget* w = QApplication::focusWidget();
         if (QWidget* modal = QApplication::activeModalWidget(); modal && (!w || w->window() != modal))
             w = modal->focusWidget() ? modal->focusWidget() : modal;
-        const bool signalling = Form6 && Form6->signalling();
+        const bool signalling = Form6 && Form6->signalling;
         if (f->inflight || f->queue.empty() || !w || signalling)
             return;
         const stroke s = f->queue.front();

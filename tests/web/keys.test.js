@@ -51,14 +51,20 @@ test('keys', async (t) => {
   });
 
   await t.test('Ctrl+plus and Ctrl+minus size the screen, Ctrl+0 brings it back', async () => {
+    // The keys go through the device's menu, so the page shows each step a moment later.
     const size = () => page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize));
+    const sized = (test, than) => page.waitForFunction(([t, n]) => {
+      const s = parseFloat(getComputedStyle(document.getElementById('screen')).fontSize);
+      return t === 'larger' ? s > n : t === 'smaller' ? s < n : s === n;
+    }, [test, than]);
     const normal = await size();
     await page.keyboard.press('Control+=');
-    assert.ok(await size() > normal);
+    await sized('larger', normal);
     await page.keyboard.press('Control+-');
     await page.keyboard.press('Control+-');
-    assert.ok(await size() < normal);
+    await sized('smaller', normal);
     await page.keyboard.press('Control+0');
+    await sized('same', normal);
     assert.strictEqual(await size(), normal);
   });
 
