@@ -260,7 +260,7 @@ bool TForm1::soundsdialog(soundchoice& choice)
     f.voicecheckbox->setChecked(choice.voice);
     f.vandrelsoundschk->setChecked(choice.sounds);
     // Moving the slider sets the volume back from it, which rounds it down to a multiple of 100.
-    f.sndvoltrackbar->setValue((sndvolume + 10000) / 100);
+    f.sndvoltrackbar->setValue(sound::volumeslider());
     f.sndvoltrackbar->setEnabled(choice.sounds);
     choice.shown = sndvolume;
     f.voicecheckbox->setFocus();

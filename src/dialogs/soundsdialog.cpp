@@ -5,7 +5,6 @@
 #include "desktop/qtext.h"
 #include "text/resourcelocalizer.h"
 #include "runtime/sound.h"
-#include "runtime/vdrcommands.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +14,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-using sound::sndvolume;
 
 TForm5* Form5 = nullptr;
 
@@ -85,10 +83,8 @@ void TForm5::vandrelsoundschkClick()
 
 void TForm5::sndvoltrackbarChange()
 {
-    sndvolume = sndvoltrackbar->value() * 100 - 10000;
-    if (isVisible() && QApplication::activeModalWidget() == this) {
-        // A sample of the new volume.
-        const double note = 1000;
-        vdrcommands::play(&note, 1, 100, 1);
-    }
+    if (isVisible() && QApplication::activeModalWidget() == this)
+        sound::slidvolume(sndvoltrackbar->value());
+    else
+        sound::setvolumeslider(sndvoltrackbar->value());
 }

@@ -34,6 +34,23 @@ void reset()
     wavelist = nullptr;
 }
 
+int volumeslider()
+{
+    return (sndvolume + 10000) / 100;
+}
+
+void setvolumeslider(int position)
+{
+    sndvolume = std::clamp(position, 0, 100) * 100 - 10000;
+}
+
+void slidvolume(int position)
+{
+    setvolumeslider(position);
+    const double note = 1000;
+    vdrcommands::play(&note, 1, 100, 1);
+}
+
 }  // namespace sound
 
 using sound::lastduration;

@@ -25,6 +25,14 @@ extern TDXWaveList* wavelist;
 // wave list lent.
 void reset();
 
+// The sounds dialog's volume slider, 0 to 100: its position for the volume in force, and the
+// volume it sets (in steps of a decibel, so a volume between two steps rounds down).
+int volumeslider();
+void setvolumeslider(int position);
+// The slider moved while its dialog is the active window: the volume follows, and a sample of
+// the new volume sounds.
+void slidvolume(int position);
+
 }  // namespace sound
 
 // Ends a note being played at once (a key went down in the main window).

@@ -10,7 +10,6 @@
 #include "device/session.h"
 #include "runtime/memory.h"
 #include "runtime/sound.h"
-#include "runtime/vdrcommands.h"
 #include "platform/codepage.h"
 #include "platform/screenreader.h"
 #include "script/keynames.h"
@@ -89,11 +88,7 @@ EMSCRIPTEN_KEEPALIVE void vandrel_language(int base)
 EMSCRIPTEN_KEEPALIVE void vandrel_soundvolume(int value)
 {
     if (pageview)
-        port::post([value] {
-            sound::sndvolume = std::clamp(value, 0, 100) * 100 - 10000;
-            const double note = 1000;
-            guarded([&] { vdrcommands::play(&note, 1, 100, 1); });
-        });
+        port::post([value] { guarded([value] { sound::slidvolume(value); }); });
 }
 
 // In the voice dialog: the user picked row of the list.

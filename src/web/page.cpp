@@ -221,7 +221,7 @@ bool webview::soundsdialog(sessionhost::soundchoice& choice)
 {
     // Moving the slider sets the volume back from it, which rounds it down to a multiple of 100.
     choice.shown = sound::sndvolume;
-    showsounds(choice.voice, choice.sounds, (sound::sndvolume + 10000) / 100);
+    showsounds(choice.voice, choice.sounds, sound::volumeslider());
     if (!dialog())
         return false;
     choice.voice = switches[0];
