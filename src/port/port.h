@@ -10,15 +10,16 @@
 //   entryhost (device/entry.h), inputdialoghost and oninkeyempty (runtime/input.h);
 // - what it shows: the screen's lines (runtime/screen.h, screen::onchange), each print
 //   (runtime/vdrcommands.h, vdrcommands::onprinted), the entry's text and caret (entrydialog::),
-//   the review's copy and caret (screenreview::), the menu's state (session::), the voice
-//   dialog's (voicechoice::);
+//   the review's copy and caret (screenreview::), the menu (device/menu.h), the voice
+//   dialog's state (voicechoice::);
 // - the speech engines (speech/engines.h usespeechengines with the front end's own, or
 //   sapi4::registerclasses and sapi5::registerclass), the sound output and its wave bank (platform/sound.h,
 //   session::soundless), where the files lie (platform/places.h, settings::settingsfile), the
 //   clock (platform/clock.h).
-// What a front end calls: the keys (FormKeyDown and the others of device/mainkeys.h,
-// entrykeydown, the review's keys of device/review.h, each window's keys taken through
-// device/keyhold.h), the menu's commands and the main window's closing (device/session.h).
+// What a front end calls: start-up and shutdown (script/edition.h, session::FormCreate), the keys
+// (FormKeyDown and the others of device/mainkeys.h, entrykeydown, the review's keys and
+// openreview of device/review.h, each window's keys taken through device/keyhold.h), the menu's
+// items and accelerators (menu::run) and the main window's closing (device/session.h).
 #pragma once
 
 #include <functional>
