@@ -78,6 +78,19 @@ test('settings', async (t) => {
     await page.reload();
     await page.getByRole('dialog', {name: 'Vandrel – welcome'}).waitFor();
     await enter(page);
+    // A settings file that an older page kept as one key a setting is read all the same.
+    await page.evaluate(() => {
+      let section = '';
+      for (const line of localStorage.getItem('vandrel.settings').split('\n')) {
+        const head = /^\[(.+)\]$/.exec(line);
+        if (head) section = head[1];
+        else if (line.includes('=')) localStorage.setItem(`vandrel.setting.${section}.${line.slice(0, line.indexOf('='))}`, line.slice(line.indexOf('=') + 1));
+      }
+      localStorage.removeItem('vandrel.settings');
+    });
+    await page.reload();
+    await enter(page);
+    await page.getByRole('menuitem', {name: 'Settings'}).waitFor();
   });
 
   await t.test('once loaded, the page works offline', async () => {

@@ -23,29 +23,25 @@
       for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
       store.set('ram', btoa(text));
     },
-    // The settings file as localStorage keys "vandrel.setting.SECTION.KEY", and back.
+    // The settings file as the core writes it, kept whole: the core alone reads and writes its
+    // lines. A browser that kept it as one key a setting ("vandrel.setting.SECTION.KEY") has it
+    // put together once.
     settingsfile() {
+      const kept = store.get('settings');
+      if (kept !== null) return kept;
       const sections = new Map();
       for (let i = 0; i < localStorage.length; ++i) {
-        const key = localStorage.key(i);
-        const m = /^vandrel\.setting\.([^.]+)\.(.+)$/.exec(key || '');
+        const m = /^vandrel\.setting\.([^.]+)\.(.+)$/.exec(localStorage.key(i) || '');
         if (!m) continue;
         if (!sections.has(m[1])) sections.set(m[1], []);
-        sections.get(m[1]).push(`${m[2]}=${localStorage.getItem(key)}`);
+        sections.get(m[1]).push(`${m[2]}=${localStorage.getItem(m[0])}`);
       }
       let text = '';
       for (const [section, lines] of sections) text += `[${section}]\n${lines.join('\n')}\n`;
       return text;
     },
     setsettingsfile(text) {
-      let section = '';
-      for (const raw of text.split(/\r?\n/)) {
-        const line = raw.trim();
-        const head = /^\[(.+)\]$/.exec(line);
-        if (head) { section = head[1]; continue; }
-        const at = line.indexOf('=');
-        if (section && at > 0) store.set(`setting.${section}.${line.slice(0, at)}`, line.slice(at + 1));
-      }
+      store.set('settings', text);
     },
   };
 
