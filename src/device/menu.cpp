@@ -129,6 +129,8 @@ bool enabled(command c)
 
 bool visible(command c)
 {
+    if (c == command::braille)
+        return session::keyreleases();
     return c != command::sapi5 || session::sapi5item;
 }
 

@@ -68,7 +68,8 @@ std::string text(command c);
 
 // Whether the item can be chosen now (Start, Sounds, Use SAPI 5, Environment and Help not
 // during a run; Voice while the voice is allowed and not the SAPI 5 one), whether it shows (the
-// SAPI 5 item once the engines have been looked for) and its check mark.
+// SAPI 5 item once the engines have been looked for, the braille keyboard where the front end
+// tells the device of key releases) and its check mark.
 bool enabled(command c);
 bool visible(command c);
 bool checked(command c);

@@ -132,6 +132,11 @@ bool showchecked(menu::command c)
     return host && host->showchecked(c);
 }
 
+bool keyreleases()
+{
+    return !host || host->keyreleases();
+}
+
 void reset()
 {
     freesound();

@@ -53,6 +53,9 @@ public:
     // without them does nothing.
     virtual void showcommand(menu::command c) { (void)c; }
     virtual bool showchecked(menu::command c) const { (void)c; return false; }
+    // Whether the front end tells the device when a key comes up: the braille keyboard's chords
+    // need it, so a terminal, which does not, goes without that item.
+    virtual bool keyreleases() const { return true; }
 };
 
 namespace session {
@@ -88,6 +91,8 @@ void menuchanged();
 // The front end's own menu items (device/menu.h): carried out, and the contrast's check mark.
 void showcommand(menu::command c);
 bool showchecked(menu::command c);
+// Whether the front end tells the device when a key comes up (sessionhost::keyreleases).
+bool keyreleases();
 // Back to the start: no run, nothing checked, the sound objects released.
 void reset();
 

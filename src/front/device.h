@@ -42,6 +42,8 @@ public:
     // The menu's items of how the screen is shown and the About box (sessionhost::showcommand).
     virtual void showcommand(menu::command c) { (void)c; }
     virtual bool showchecked(menu::command c) const { (void)c; return false; }
+    // Whether it tells of keys coming up (sessionhost::keyreleases).
+    virtual bool keyreleases() const { return true; }
 };
 
 class frontdevice : public sessionhost, public inputdialoghost, public entryhost {
@@ -86,6 +88,7 @@ public:
     bool languagedialog(bool& changed) override { return view.languagedialog(changed); }
     void showcommand(menu::command c) override { view.showcommand(c); }
     bool showchecked(menu::command c) const override { return view.showchecked(c); }
+    bool keyreleases() const override { return view.keyreleases(); }
     void closewindow() override;
     void closemodals() override;
     void quit() override;

@@ -35,6 +35,8 @@ public:
     void reviewshown() override;
     void reviewchanged() override;
     void reviewhidden() override;
+    // A terminal delivers no key releases.
+    bool keyreleases() const override { return false; }
 
 private:
     terminal() = default;

@@ -126,9 +126,12 @@ check(s.ended() == 0, "Ctrl+D did not end the program")
 check(s.ram(), "Ctrl+D did not write ram.dat")
 check(s.restored(), "the terminal's mode was not restored after Ctrl+D")
 
-# SIGTERM while the run waits for a key.
+# Ctrl+B is no braille keyboard here (a terminal tells of no key releases): the game takes it as
+# a key. Then SIGTERM while the run waits.
 s = session("term")
 check(s.until("chceš instrukce?"), "the second run did not start")
+s.type("\x02")
+check(s.until("hra se hraje pomocí příkazů"), "Ctrl+B did not reach the game as a key")
 s.process.send_signal(signal.SIGTERM)
 check(s.ended() == 0, "SIGTERM did not end the program as Exit does")
 check(s.ram(), "SIGTERM did not write ram.dat")
