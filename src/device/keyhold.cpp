@@ -2,21 +2,11 @@
 #include "keyhold.h"
 
 #include "boxes.h"
+#include "raised.h"
 
 #include "platform/messages.h"
 #include "runtime/sound.h"
 #include "speech/service.h"
-
-namespace {
-
-// Clears a flag when the scope ends, also when a handler throws.
-struct raised {
-    bool& flag;
-    explicit raised(bool& f) : flag(f) { flag = true; }
-    ~raised() { flag = false; }
-};
-
-}  // namespace
 
 void keyhold::take(const std::function<void()>& handle, std::function<void()> later, bool press)
 {

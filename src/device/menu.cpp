@@ -8,6 +8,8 @@
 #include "text/desktoptexts.h"
 #include "text/resourcelocalizer.h"
 
+#include <stdexcept>
+
 namespace menu {
 
 namespace {
@@ -150,20 +152,19 @@ bool checked(command c)
     }
 }
 
+const item& of(command c)
+{
+    for (const auto& i : items())
+        if (i.id == c)
+            return i;
+    throw std::logic_error("a menu command without its item");
+}
+
 const item* named(const std::string& name)
 {
     for (const auto& i : items())
         if (name == i.name)
             return &i;
-    return nullptr;
-}
-
-const item* accelerated(const std::string& keyname)
-{
-    for (const auto& i : items())
-        for (const auto& k : i.keys)
-            if (k == keyname)
-                return &i;
     return nullptr;
 }
 

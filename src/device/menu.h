@@ -74,9 +74,9 @@ bool enabled(command c);
 bool visible(command c);
 bool checked(command c);
 
-// The item of a name, or of an accelerator key name; nullptr when there is none.
+// The item of a command, and of a name (nullptr when there is none).
+const item& of(command c);
 const item* named(const std::string& name);
-const item* accelerated(const std::string& keyname);
 
 // Carries out c when it is enabled and visible, and returns true; else does nothing and returns
 // false. Start runs the program that start-up was given.

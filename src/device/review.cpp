@@ -2,6 +2,7 @@
 #include "review.h"
 
 #include "boxes.h"
+#include "raised.h"
 
 #include "platform/keys.h"
 #include "platform/messages.h"
@@ -268,17 +269,6 @@ void virtualscrmemoKeyUp(int key, bool ctrl)
     }
 }
 
-namespace {
-
-// Marks the review as sounding a signal for as long as it lives, also when the signal throws.
-struct sounding {
-    bool& flag;
-    explicit sounding(bool& f) : flag(f) { flag = true; }
-    ~sounding() { flag = false; }
-};
-
-}  // namespace
-
 void openreview(reviewwindow& w)
 {
     if (reviewforbidden())
@@ -287,7 +277,7 @@ void openreview(reviewwindow& w)
     w.present();
     w.signalling = true;
     port::post([&w] {
-        const sounding opening(w.signalling);
+        const raised opening(w.signalling);
         if (w.isopen())
             guarded([] { reviewannounce(); });
     });
@@ -297,7 +287,7 @@ void openreview(reviewwindow& w)
         return;
     w.giveback();
     {
-        const sounding closing(w.signalling);
+        const raised closing(w.signalling);
         reviewclosesignal();
     }
     reviewclosewords();

@@ -65,6 +65,12 @@ void frontdevice::handle(const pendingkey& p)
 
 namespace {
 
+// Runs a menu item from the loop, its error shown.
+void postrun(menu::command c)
+{
+    port::post([c] { guarded([c] { menu::run(c); }); });
+}
+
 bool zooms(menu::command c)
 {
     return c == menu::command::zoomin || c == menu::command::zoomout || c == menu::command::zoomreset;
@@ -99,7 +105,7 @@ bool frontdevice::menukey(const pendingkey& p)
     // every later key of the window. While a window of the device is open (a box, a dialog) an
     // item other than the zoom waits until it has closed, as the desktop delivers the key after it.
     if (p.press && zooms(i->id)) {
-        port::post([c = i->id] { guarded([c] { menu::run(c); }); });
+        postrun(i->id);
     } else if (p.press) {
         deferred.push_back(i->id);
         if (modals == 0)
@@ -156,7 +162,7 @@ void frontdevice::reviewkey(const pendingkey& p)
 
 void frontdevice::start()
 {
-    port::post([] { guarded([] { menu::run(menu::command::start); }); });
+    postrun(menu::command::start);
 }
 
 void frontdevice::closeentry()
@@ -190,7 +196,7 @@ void frontdevice::modal(const std::function<bool()>& done)
 void frontdevice::rundeferred()
 {
     for (const menu::command c : deferred)
-        port::post([c] { guarded([c] { menu::run(c); }); });
+        postrun(c);
     deferred.clear();
 }
 

@@ -181,17 +181,12 @@ void webview::menuchanged()
 
 void webview::showcommand(menu::command c)
 {
-    for (const auto& i : menu::items())
-        if (i.id == c)
-            showcommanded(i.name);
+    showcommanded(menu::of(c).name);
 }
 
 bool webview::showchecked(menu::command c) const
 {
-    for (const auto& i : menu::items())
-        if (i.id == c)
-            return showischecked(i.name) != 0;
-    return false;
+    return showischecked(menu::of(c).name) != 0;
 }
 
 void webview::box(const std::string& text, bool error)
