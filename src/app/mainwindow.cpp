@@ -4,7 +4,6 @@
 #include "aboutbox.h"
 #include "accessibles.h"
 #include "screenmemo.h"
-#include "viewsettings.h"
 
 #include "device/boxes.h"
 #include "device/session.h"
@@ -55,7 +54,6 @@ TForm1::TForm1(const std::string& executable)
     screen::onchange([this] { redrawscreen(); });
     session::sethost(this);
     session::FormCreate(executable, runprog);
-    view::onchange([this] { guarded([this] { viewchanged(); }); });
     // The memo's caret stands on the line that holds the output: the whole width of that line.
     view::onoutputline([this] {
         if (!isVisible())
@@ -134,30 +132,8 @@ void TForm1::choose(menu::command c)
 
 void TForm1::showcommand(menu::command c)
 {
-    switch (c) {
-    case menu::command::zoomin:
-        view::zoomin();
-        break;
-    case menu::command::zoomout:
-        view::zoomout();
-        break;
-    case menu::command::zoomreset:
-        view::zoomreset();
-        break;
-    case menu::command::contrast:
-        view::set(view::zoom, !view::contrast);
-        break;
-    case menu::command::about:
+    if (c == menu::command::about)
         aboutsubmenuClick();
-        break;
-    default:
-        break;
-    }
-}
-
-bool TForm1::showchecked(menu::command c) const
-{
-    return c == menu::command::contrast && view::contrast;
 }
 
 void TForm1::showtexts()
@@ -172,7 +148,7 @@ void TForm1::showtexts()
 
 void TForm1::settingsloaded()
 {
-    loadviewsettings();
+    showview();
     shownsharing = screenreader::mode;
     showmenu();
 }
@@ -235,7 +211,6 @@ TForm1::~TForm1()
 {
     session::freesound();
     session::sethost(nullptr);
-    view::onchange(nullptr);
     view::onoutputline(nullptr);
 }
 
@@ -312,15 +287,13 @@ void TForm1::sharingitemClick(int mode)
 
 void TForm1::showview()
 {
-    printmemo->setview(view::zoom, view::contrast);
-    highcontrastitem->setChecked(view::contrast);
+    printmemo->setview(look::zoom, look::contrast);
     // A window the user maximised keeps its size; the memo shows scroll bars where needed.
     if (!isMaximized() && !isFullScreen())
         view::place(*this, sizeHint());
 }
 
-void TForm1::viewchanged()
+void TForm1::lookchanged()
 {
     showview();
-    saveviewsettings();
 }

@@ -63,9 +63,6 @@ public:
     void StartsubmenuClick();
     void aboutsubmenuClick();
     void sharingitemClick(int mode);
-    // Shows the screen at the zoom and contrast in force, the window grown or shrunk to hold it
-    // where the desktop has room, and stores them.
-    void viewchanged();
     // Ends the program at once from inside a run (the entry's exit).
     void endprocess();
 
@@ -83,7 +80,7 @@ public:
     void quit() override;
     void runfinished(bool failed) override;
     void showcommand(menu::command c) override;
-    bool showchecked(menu::command c) const override;
+    void lookchanged() override;
 
 signals:
     // A run has finished or been given up (after "ready", or after an error escaped it).
@@ -103,6 +100,8 @@ private:
     void choose(menu::command c);
     // Shows the menu's state as the core keeps it.
     void showmenu();
+    // Shows the screen in the look in force, the window grown or shrunk to hold it where the
+    // desktop has room.
     void showview();
     void redrawscreen();
     keyqueue keyturns;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu.h"
 
+#include "look.h"
 #include "session.h"
 
 #include "platform/codepage.h"
@@ -146,7 +147,7 @@ bool checked(command c)
     case command::sapi5:
         return session::sapi5checked;
     case command::contrast:
-        return session::showchecked(c);
+        return look::contrast;
     default:
         return false;
     }
@@ -199,9 +200,20 @@ bool run(command c)
     case command::environment:
         session::environmentsubmenuClick();
         break;
+    case command::zoomin:
+        look::zoomin();
+        break;
+    case command::zoomout:
+        look::zoomout();
+        break;
+    case command::zoomreset:
+        look::zoomreset();
+        break;
+    case command::contrast:
+        look::switchcontrast();
+        break;
     default:
         session::showcommand(c);
-        session::menuchanged();
         break;
     }
     return true;

@@ -23,11 +23,12 @@ enum class command {
     shareshared,
     sharereader,
     sharealone,
-    // How the screen is shown: the front end's own (sessionhost::showcommand).
+    // How the screen is shown (device/look.h).
     zoomin,
     zoomout,
     zoomreset,
     contrast,
+    // The About box: the front end's own (sessionhost::showcommand).
     about,
 };
 

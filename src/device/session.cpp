@@ -3,6 +3,7 @@
 
 #include "boxes.h"
 #include "braille.h"
+#include "look.h"
 #include "mainkeys.h"
 #include "settings.h"
 
@@ -127,9 +128,14 @@ void showcommand(menu::command c)
     front().showcommand(c);
 }
 
-bool showchecked(menu::command c)
+void lookchanged()
 {
-    return host && host->showchecked(c);
+    // Without a front end no device runs whose settings could be stored.
+    if (!host)
+        return;
+    look::save();
+    host->lookchanged();
+    host->menuchanged();
 }
 
 bool keyreleases()
@@ -175,6 +181,7 @@ void FormCreate(const std::string& executable, std::function<void()> hosted)
         bool braille = false;
         loadsettings(sapi5, braille);
         loadscreenreadersettings();
+        look::load();
         front().settingsloaded();
         sapi5checked = sapi5;
         braillechecked = braille;

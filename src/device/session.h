@@ -20,7 +20,7 @@ class sessionhost : public devicehost {
 public:
     // The interface language is loaded: show the texts of the menu and the windows.
     virtual void showtexts() = 0;
-    // The settings are read: the front end reads its own (how the screen is shown).
+    // The settings are read (the look among them): the front end shows them.
     virtual void settingsloaded() = 0;
     // The state the menu shows (below) has changed.
     virtual void menuchanged() = 0;
@@ -48,11 +48,10 @@ public:
     virtual void quit() = 0;
     // A run has finished (after "ready") or an error escaped it (failed).
     virtual void runfinished(bool failed) = 0;
-    // The menu's items that change how the front end shows the screen (the zoom, the contrast)
-    // and its About box: carried out, and whether the contrast item is checked. A front end
-    // without them does nothing.
+    // The screen's look (device/look.h) has changed: the front end draws the screen in it.
+    virtual void lookchanged() {}
+    // The menu's About item: the front end shows its box. A front end without one does nothing.
     virtual void showcommand(menu::command c) { (void)c; }
-    virtual bool showchecked(menu::command c) const { (void)c; return false; }
     // Whether the front end tells the device when a key comes up: the braille keyboard's chords
     // need it, so a terminal, which does not, goes without that item.
     virtual bool keyreleases() const { return true; }
@@ -88,9 +87,10 @@ extern std::unique_ptr<TDXWaveList> wavelist;
 void sethost(sessionhost* h);
 // Tells the front end that the menu's state has changed.
 void menuchanged();
-// The front end's own menu items (device/menu.h): carried out, and the contrast's check mark.
+// The front end's own menu item (device/menu.h), About: carried out.
 void showcommand(menu::command c);
-bool showchecked(menu::command c);
+// The look has changed: it is stored, and the front end draws it and the menu's check mark.
+void lookchanged();
 // Whether the front end tells the device when a key comes up (sessionhost::keyreleases).
 bool keyreleases();
 // Back to the start: no run, nothing checked, the sound objects released.

@@ -39,9 +39,9 @@ public:
     virtual bool voicedialog() { return false; }
     virtual bool soundsdialog(sessionhost::soundchoice& choice) { (void)choice; return false; }
     virtual bool languagedialog(bool& changed) { (void)changed; return false; }
-    // The menu's items of how the screen is shown and the About box (sessionhost::showcommand).
+    // The screen's look changed (sessionhost::lookchanged), and the About box (showcommand).
+    virtual void lookchanged() {}
     virtual void showcommand(menu::command c) { (void)c; }
-    virtual bool showchecked(menu::command c) const { (void)c; return false; }
     // Whether it tells of keys coming up (sessionhost::keyreleases).
     virtual bool keyreleases() const { return true; }
 };
@@ -87,7 +87,7 @@ public:
     bool soundsdialog(soundchoice& choice) override { return view.soundsdialog(choice); }
     bool languagedialog(bool& changed) override { return view.languagedialog(changed); }
     void showcommand(menu::command c) override { view.showcommand(c); }
-    bool showchecked(menu::command c) const override { return view.showchecked(c); }
+    void lookchanged() override { view.lookchanged(); }
     bool keyreleases() const override { return view.keyreleases(); }
     void closewindow() override;
     void closemodals() override;

@@ -196,8 +196,8 @@ void TForm2::prepare()
 
 void TForm2::showview()
 {
-    inputedit->setFont(view::screenfont(view::zoom));
-    inputedit->setPalette(view::screenpalette(view::contrast));
+    inputedit->setFont(view::screenfont(look::zoom));
+    inputedit->setPalette(view::screenpalette(look::contrast));
     // Room for a command of a few words at any zoom.
     constexpr int shownchars = 30;
     QSize size = sizeHint();

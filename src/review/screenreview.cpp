@@ -110,7 +110,7 @@ void TForm6::takecaret()
 
 void TForm6::showview()
 {
-    virtualscrmemo->setview(view::zoom, view::contrast);
+    virtualscrmemo->setview(look::zoom, look::contrast);
     view::place(*this, sizeHint());
     virtualscrmemo->ensureCursorVisible();
 }

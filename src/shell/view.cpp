@@ -13,23 +13,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace view {
 
-int zoom = minzoom;
-bool contrast = false;
-
 namespace {
-std::function<void()> watcher;
 std::function<QRect()> outputlinewhere;
 }  // namespace
 
 void reset()
 {
-    zoom = minzoom;
-    contrast = false;
-    watcher = nullptr;
     outputlinewhere = nullptr;
 }
 
@@ -65,49 +57,6 @@ QPalette screenpalette(bool highcontrast)
     return colours;
 }
 
-int larger(int percent)
-{
-    const auto* next = std::upper_bound(std::begin(zoomsteps), std::end(zoomsteps), percent);
-    return next == std::end(zoomsteps) ? percent : *next;
-}
-
-int smaller(int percent)
-{
-    const auto* next = std::lower_bound(std::begin(zoomsteps), std::end(zoomsteps), percent);
-    return next == std::begin(zoomsteps) ? percent : *std::prev(next);
-}
-
-void set(int percent, bool highcontrast)
-{
-    percent = std::clamp(percent, minzoom, maxzoom);
-    if (percent == zoom && highcontrast == contrast)
-        return;
-    zoom = percent;
-    contrast = highcontrast;
-    if (watcher)
-        watcher();
-}
-
-void onchange(std::function<void()> f)
-{
-    watcher = std::move(f);
-}
-
-void zoomin()
-{
-    set(larger(zoom), contrast);
-}
-
-void zoomout()
-{
-    set(smaller(zoom), contrast);
-}
-
-void zoomreset()
-{
-    set(minzoom, contrast);
-}
-
 QList<QKeySequence> zoominkeys()
 {
     // Ctrl with the plus of the main keys or the keypad (the keypad's modifier falls away in
@@ -128,7 +77,7 @@ QList<QKeySequence> zoomresetkeys()
 void addzoomkeys(QWidget* window, const std::function<void()>& after)
 {
     const std::pair<QList<QKeySequence>, void (*)()> zooms[] = {
-        {zoominkeys(), zoomin}, {zoomoutkeys(), zoomout}, {zoomresetkeys(), zoomreset}};
+        {zoominkeys(), look::zoomin}, {zoomoutkeys(), look::zoomout}, {zoomresetkeys(), look::zoomreset}};
     for (const auto& [keys, zoomer] : zooms) {
         auto* a = new QAction(window);
         a->setShortcuts(keys);
@@ -250,7 +199,7 @@ screentext::screentext(int columns, int rows, QWidget* parent)
 {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    setview(view::minzoom, false);
+    setview(look::minzoom, false);
 }
 
 void screentext::setview(int zoom, bool contrast)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the text screen is shown to a user with low vision: its zoom and its high contrast. The
-// main window sets them (from its menu, its keys and the settings file); every window that shows
-// the screen's text takes its font and colours from here, so the review looks like the screen.
+// The screen's look (device/look.h) on the desktop: the font and colours of every window that
+// shows the screen's text, so the review looks like the screen, the zoom keys of the windows
+// over it, and where those windows are placed.
 #pragma once
+
+#include "device/look.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -13,37 +15,15 @@
 
 namespace view {
 
-// The steps of the zoom keys, in percent of the desktop's fixed font. A zoom stored in the
-// settings file may lie between two steps.
-inline constexpr int zoomsteps[] = {100, 125, 150, 200, 250, 300, 400};
-inline constexpr int minzoom = 100;
-inline constexpr int maxzoom = 400;
-
-// The zoom in percent, from minzoom to maxzoom.
-extern int zoom;
-// Light text on a black background.
-extern bool contrast;
-// Back to the start: 100 %, no contrast, no watcher.
+// Back to the start: no output line known.
 void reset();
-
-// The step above (below) percent; percent itself beyond the last (first) step.
-int larger(int percent);
-int smaller(int percent);
-
-// Sets the zoom (kept within minzoom and maxzoom) and the contrast; the watcher hears of a change.
-void set(int percent, bool highcontrast);
-// Called after every change, so the main window can show it and store it.
-void onchange(std::function<void()> f);
-// One step larger, one step smaller, back to 100 %, the contrast kept.
-void zoomin();
-void zoomout();
-void zoomreset();
 
 // The keys that zoom in, zoom out and go back to 100 %.
 QList<QKeySequence> zoominkeys();
 QList<QKeySequence> zoomoutkeys();
 QList<QKeySequence> zoomresetkeys();
-// Lets a window shown over the screen take the zoom keys too; after runs after each change.
+// Lets a window shown over the screen take the zoom keys too (the menu's zoom items); after runs
+// after each change.
 void addzoomkeys(QWidget* window, const std::function<void()>& after = {});
 
 // Gives window the size, as far as its screen's free area allows, and keeps it where it stands
@@ -86,6 +66,6 @@ private:
     // Scroll bars only while the text is smaller than its whole size.
     void fitscrollbars();
     int columns, rows;
-    int percent = view::minzoom;
+    int percent = look::minzoom;
     bool highcontrast = false;
 };

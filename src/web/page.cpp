@@ -3,6 +3,7 @@
 
 #include "device/boxes.h"
 #include "device/entry.h"
+#include "device/look.h"
 #include "device/menu.h"
 #include "device/review.h"
 #include "device/session.h"
@@ -40,8 +41,8 @@ EM_JS(void, showmenu, (const char* state), {
 EM_JS(void, showcommanded, (const char* name), {
     Module.vandrelView.show(UTF8ToString(name));
 });
-EM_JS(int, showischecked, (const char* name), {
-    return Module.vandrelView.checked(UTF8ToString(name)) ? 1 : 0;
+EM_JS(void, showlook, (int zoom, int contrast), {
+    Module.vandrelView.look(zoom, !!contrast);
 });
 EM_JS(void, showbox, (const char* text, int error), {
     Module.vandrelView.box(UTF8ToString(text), !!error);
@@ -184,9 +185,14 @@ void webview::showcommand(menu::command c)
     showcommanded(menu::of(c).name);
 }
 
-bool webview::showchecked(menu::command c) const
+void webview::settingsloaded()
 {
-    return showischecked(menu::of(c).name) != 0;
+    lookchanged();
+}
+
+void webview::lookchanged()
+{
+    showlook(look::zoom, look::contrast ? 1 : 0);
 }
 
 void webview::box(const std::string& text, bool error)

@@ -33,8 +33,9 @@ public:
     bool voicedialog() override;
     bool soundsdialog(sessionhost::soundchoice& choice) override;
     bool languagedialog(bool& changed) override;
+    void settingsloaded() override;
+    void lookchanged() override;
     void showcommand(menu::command c) override;
-    bool showchecked(menu::command c) const override;
 
     // The page answered the box that shows.
     void boxanswered() { boxopen = false; }

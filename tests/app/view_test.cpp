@@ -7,7 +7,6 @@
 
 #include "app/caretblink.h"
 #include "app/mainwindow.h"
-#include "app/viewsettings.h"
 #include "device/settings.h"
 #include "platform/messages.h"
 #include "runtime/input.h"
@@ -41,64 +40,6 @@ using userinput::keybuffer;
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(ViewSteps, LargerAndSmallerGoToTheNextStepAndStopAtTheEnds)
-{
-    const std::tuple<int, int, int> cases[] = {
-        {100, 125, 100}, {125, 150, 100}, {175, 200, 150}, {300, 400, 250}, {400, 400, 300}};
-    for (auto [percent, larger, smaller] : cases) {
-        EXPECT_EQ(view::larger(percent), larger) << percent;
-        EXPECT_EQ(view::smaller(percent), smaller) << percent;
-    }
-}
-
-struct ViewSettings : ::testing::Test {
-    tempfolder dir;
-    void SetUp() override { settingsfile = (dir / "game.ini").string(); }
-    void TearDown() override { view::reset(); }
-};
-
-TEST_F(ViewSettings, GarbageOrOutOfRangeGivesTheDefaults)
-{
-    struct row {
-        const char* file;
-        int zoom;
-        bool contrast;
-    };
-    const row rows[] = {
-        {"", 100, false},
-        {"[view]\nzoom=150\ncontrast=1\n", 150, true},
-        {"[VIEW]\nZoom=0x7d\n", 125, false},
-        {"[view]\nzoom=175\n", 175, false},
-        {"[view]\nzoom=400\n", 400, false},
-        {"[view]\nzoom=99\ncontrast=2\n", 100, false},
-        {"[view]\nzoom=401\ncontrast=-1\n", 100, false},
-        {"[view]\nzoom=-150\ncontrast=yes\n", 100, false},
-        {"[view]\nzoom=150%\ncontrast=\n", 100, false},
-        {"[view]\nzoom=99999999999\ncontrast=1x\n", 100, false},
-        {"[view]\nzoom\n[contrast]\ncontrast=1\n", 100, false},
-    };
-    for (const row& r : rows) {
-        std::ofstream(settingsfile) << r.file;
-        view::zoom = 300;
-        view::contrast = !r.contrast;
-        loadviewsettings();
-        EXPECT_EQ(view::zoom, r.zoom) << r.file;
-        EXPECT_EQ(view::contrast, r.contrast) << r.file;
-    }
-}
-
-TEST_F(ViewSettings, StoredInASectionOfTheirOwn)
-{
-    std::ofstream(settingsfile) << "[screenreader]\nmode=1\n";
-    view::zoom = 250;
-    view::contrast = true;
-    saveviewsettings();
-    std::ifstream in(settingsfile);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "[screenreader]\nmode=1\n[view]\nzoom=250\ncontrast=1\n");
-}
 
 // The free area of the offscreen platform's screen, for the life of a test.
 class desk {
@@ -181,10 +122,15 @@ struct ScreenView : startfolder {
     void SetUp() override
     {
         startfolder::SetUp();
+        look::reset();
         view::reset();
         userinput::reset();
     }
-    void TearDown() override { view::reset(); }
+    void TearDown() override
+    {
+        look::reset();
+        view::reset();
+    }
 
     static void showactive(TForm1& f)
     {
@@ -224,7 +170,7 @@ TEST_F(ScreenView, TheWindowFollowsTheZoomWhereTheDeskHasRoomElseScrollBarsShowT
     f.zoominitem->trigger();
     f.zoominitem->trigger();
     f.zoominitem->trigger();
-    EXPECT_EQ(view::zoom, 200);
+    EXPECT_EQ(look::zoom, 200);
     EXPECT_DOUBLE_EQ(f.printmemo->font().pointSizeF(), 2 * basepoints());
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(f.frameGeometry()));
     EXPECT_GT(f.printmemo->horizontalScrollBar()->maximum(), 0);
@@ -259,7 +205,7 @@ TEST_F(ScreenView, ZoomKeysDuringARunNeverReachTheProgram)
                     f.highcontrastitem->isEnabled();
         for (const row& r : rows) {
             ctrlkey(&f, r.key, r.text, r.more);
-            EXPECT_EQ(view::zoom, r.zoom) << r.text;
+            EXPECT_EQ(look::zoom, r.zoom) << r.text;
             EXPECT_EQ(keybuffer, "") << r.text;
         }
     };
@@ -278,15 +224,16 @@ TEST_F(ScreenView, HighContrastAndZoomAreStoredAndComeBackAtTheNextStart)
         EXPECT_EQ(f.highcontrastitem->text(), QString::fromUtf8("Vysoký &kontrast"));
         f.zoominitem->trigger();
         f.highcontrastitem->trigger();
-        EXPECT_TRUE(view::contrast);
+        EXPECT_TRUE(look::contrast);
         const QPalette p = f.printmemo->palette();
         EXPECT_EQ(p.color(QPalette::Base), QColor(Qt::black));
         EXPECT_EQ(p.color(QPalette::Text), QColor(Qt::white));
         EXPECT_GE(f.printmemo->cursorWidth(), 3);
     }
+    look::reset();
     view::reset();
     TForm1 again("/x/vandrel");
-    EXPECT_EQ(view::zoom, 125);
+    EXPECT_EQ(look::zoom, 125);
     EXPECT_TRUE(again.highcontrastitem->isChecked());
     EXPECT_DOUBLE_EQ(again.printmemo->font().pointSizeF(), 1.25 * basepoints());
     EXPECT_EQ(again.printmemo->palette().color(QPalette::Base), QColor(Qt::black));
@@ -302,7 +249,7 @@ TEST_F(ScreenView, ScreenshotsShowTheWholeScreenAtNormalSizeAndAtTwice)
     fillscreen();
     showactive(f);
     for (int zoom : {100, 200}) {
-        view::set(zoom, false);
+        look::set(zoom, false);
         QCoreApplication::processEvents();
         EXPECT_TRUE(wholescreeninview(*f.printmemo)) << zoom;
         const QPixmap shot = f.grab();

@@ -50,6 +50,7 @@ protected:
     void TearDown() override
     {
         Windows::TearDown();
+        look::reset();
         view::reset();
     }
 };
@@ -58,17 +59,17 @@ TEST_F(ZoomKeys, TheEntryDialogZoomsTheScreenBehindItAndTypesNothing)
 {
     opendialog("ab");
     ctrlkey(form2.get(), Qt::Key_Plus, "+");
-    EXPECT_EQ(view::zoom, 125);
+    EXPECT_EQ(look::zoom, 125);
     EXPECT_DOUBLE_EQ(form1->printmemo->font().pointSizeF(), points(125));
     ctrlkey(form2.get(), Qt::Key_Minus, "-");
-    EXPECT_EQ(view::zoom, 100);
+    EXPECT_EQ(look::zoom, 100);
     EXPECT_EQ(form2->inputedit->text(), "ab");
     form2->hide();
 }
 
 TEST_F(ZoomKeys, TheEntryTakesTheScreensLookAndLeavesTheOutputLineInSight)
 {
-    view::set(400, true);
+    look::set(400, true);
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     // The output near the top, with room below it, and on the last line, with none.
     for (int row : {2, screen::rows - 1}) {
@@ -98,7 +99,7 @@ TEST_F(ZoomKeys, TheReviewOpensInTheScreensLookAndFollowsTheZoomKeys)
     for (int r = 0; r < screen::rows; ++r)
         lines[r] = std::string(screen::columns - 1, static_cast<char>('a' + r)) + "|";
     screen::changed();
-    view::set(200, true);
+    look::set(200, true);
     bool checked = false;
     QTimer::singleShot(0, form6.get(), [&] {
         const screentext& copy = *form6->virtualscrmemo;
@@ -108,7 +109,7 @@ TEST_F(ZoomKeys, TheReviewOpensInTheScreensLookAndFollowsTheZoomKeys)
         EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(form6->geometry()));
 
         ctrlkey(form6.get(), Qt::Key_Minus, "-");
-        EXPECT_EQ(view::zoom, 150);
+        EXPECT_EQ(look::zoom, 150);
         EXPECT_DOUBLE_EQ(copy.font().pointSizeF(), points(150));
         EXPECT_DOUBLE_EQ(form1->printmemo->font().pointSizeF(), points(150));
         // At the normal size the window holds the whole copy.

@@ -93,6 +93,35 @@ test('settings', async (t) => {
     await page.getByRole('menuitem', {name: 'Settings'}).waitFor();
   });
 
+  await t.test('the zoom and the contrast are the settings file\'s; an older page\'s keys for them are carried over once', async () => {
+    const look = () => page.evaluate(() => ({
+      size: parseFloat(getComputedStyle(document.getElementById('screen')).fontSize),
+      contrast: document.body.classList.contains('contrast'),
+    }));
+    const normal = (await look()).size;
+    await page.keyboard.press('Control+=');
+    await page.waitForFunction(([n]) => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) > n, [normal]);
+    await page.reload();
+    await enter(page);
+    await page.waitForFunction(() => /\[view\][^[]*zoom=125/.test(localStorage.getItem('vandrel.settings') || ''));
+    await page.waitForFunction(([n]) => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) === n * 1.25, [normal]);
+    await page.keyboard.press('Control+0');
+    await page.waitForFunction(([n]) => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) === n, [normal]);
+    // Two of the old page's 15 % steps and its contrast.
+    await page.evaluate(() => { localStorage.setItem('vandrel.zoom', '2'); localStorage.setItem('vandrel.contrast', '1'); });
+    await page.reload();
+    await enter(page);
+    await page.waitForFunction(([n]) => document.body.classList.contains('contrast') &&
+      parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) === n * 1.25, [normal]);
+    assert.deepStrictEqual(await page.evaluate(() => [localStorage.getItem('vandrel.zoom'), localStorage.getItem('vandrel.contrast')]),
+      [null, null]);
+    await page.keyboard.press('Control+0');
+    await page.getByRole('menuitem', {name: 'Settings'}).click();
+    await page.getByRole('menuitemcheckbox', {name: /contrast/i}).click();
+    await page.waitForFunction(() => !document.body.classList.contains('contrast'));
+    assert.strictEqual((await look()).size, normal);
+  });
+
   await t.test('once loaded, the page works offline', async () => {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 20000});
     await context.setOffline(true);

@@ -50,7 +50,7 @@ test('keys', async (t) => {
     await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'entry-field');
   });
 
-  await t.test('Ctrl+plus and Ctrl+minus size the screen, Ctrl+0 brings it back', async () => {
+  await t.test('Ctrl+plus and Ctrl+minus size the screen by the device\'s steps, Ctrl+0 brings it back', async () => {
     // The keys go through the device's menu, so the page shows each step a moment later.
     const size = () => page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize));
     const sized = (test, than) => page.waitForFunction(([t, n]) => {
@@ -58,11 +58,15 @@ test('keys', async (t) => {
       return t === 'larger' ? s > n : t === 'smaller' ? s < n : s === n;
     }, [test, than]);
     const normal = await size();
+    // The device's steps: two up is half as large again.
     await page.keyboard.press('Control+=');
-    await sized('larger', normal);
+    await page.keyboard.press('Control+=');
+    await page.waitForFunction(([n]) => parseFloat(getComputedStyle(document.getElementById('screen')).fontSize) === n * 1.5,
+      [normal]);
+    const large = await size();
     await page.keyboard.press('Control+-');
-    await page.keyboard.press('Control+-');
-    await sized('smaller', normal);
+    await sized('smaller', large);
+    assert.ok(await size() > normal);
     await page.keyboard.press('Control+0');
     await sized('same', normal);
     assert.strictEqual(await size(), normal);

@@ -345,13 +345,15 @@
       }
     },
     // The core has closed the settings dialog (the page may have hidden it already).
-    // The menu's items of how the screen is shown, and About: the page's own.
+    // The menu's About item: the page's own box.
     show(name) {
-      const shows = {zoomin: () => zoom(1), zoomout: () => zoom(-1), zoomreset: () => zoom(0), contrast, about};
-      if (shows[name]) shows[name]();
+      if (name === 'about') about();
     },
-    checked(name) {
-      return name === 'contrast' && document.body.classList.contains('contrast');
+    // The screen's look as the core keeps it: the zoom in percent and the high contrast.
+    look(percent, high) {
+      document.documentElement.style.setProperty('--size', `${18 * percent / 100}px`);
+      document.body.classList.toggle('contrast', high);
+      carrylook(high);
     },
     closedialog() {
       if (!$('settings').hidden) hidesettings();
@@ -623,19 +625,17 @@
   }
 
   // --- The page's own commands ------------------------------------------------------------------
-  let zoomstep = Number(store.get('zoom')) || 0;
-  function showzoom() {
-    document.documentElement.style.setProperty('--size', `${18 * Math.pow(1.15, zoomstep)}px`);
-  }
-  function zoom(step) {
-    zoomstep = step === 0 ? 0 : Math.max(-4, Math.min(8, zoomstep + step));
-    store.set('zoom', String(zoomstep));
-    showzoom();
-  }
-
-  function contrast() {
-    document.body.classList.toggle('contrast');
-    store.set('contrast', document.body.classList.contains('contrast') ? '1' : '0');
+  // A browser that kept the contrast and a larger zoom under keys of their own has them carried
+  // over once into the core's settings, through the menu's items.
+  function carrylook(high) {
+    const kept = store.get('contrast'), steps = Number(store.get('zoom')) || 0;
+    if (kept === null && !steps) return;
+    try { localStorage.removeItem('vandrel.contrast'); localStorage.removeItem('vandrel.zoom'); } catch { /* storage off */ }
+    // Once the core's call that told the look has returned and no box of the start is open; the
+    // old steps were of 15 %.
+    if (kept === '1' && !high) state.deferred.push('contrast');
+    for (let i = 0; i < Math.round(steps * Math.log(1.15) / Math.log(1.25)); ++i) state.deferred.push('zoomin');
+    setTimeout(rundeferred);
   }
 
   function setsharing(reader) {
@@ -830,8 +830,6 @@
   }
 
   async function main() {
-    if (store.get('contrast') === '1') document.body.classList.add('contrast');
-    showzoom();
     await vandrelModule.load();
     if (store.get('sharing') === null) await firstvisit();
     applysharing();
