@@ -3,6 +3,8 @@
 
 #include "resourcelocalizer.h"
 
+#include <iterator>
+
 namespace desktoptexts {
 
 namespace {
@@ -17,14 +19,47 @@ const char* const texts[count][catalogue::languagecount] = {
     {"Z&menšit obrazovku", "Zoom &out", "Z&menšiť obrazovku"},
     {"&Normální velikost", "&Normal size", "&Normálna veľkosť"},
     {"Vysoký &kontrast", "High &contrast", "Vysoký &kontrast"},
+    {"Vandrel – vítejte", "Vandrel – welcome", "Vandrel – vitajte"},
+    {"Jak má stránka mluvit?", "How should the page speak?", "Ako má stránka hovoriť?"},
+    {"Stránka mluví sama (doporučeno)", "The page speaks itself (recommended)", "Stránka hovorí sama (odporúčané)"},
+    {"Vše čte moje čtečka obrazovky", "My screen reader reads everything", "Všetko číta moja čítačka obrazovky"},
+    {"Pokračovat", "Continue", "Pokračovať"},
+    {"Uložit paměť do souboru...", "Save the memory image to a file...", "Uložiť pamäť do súboru..."},
+    {"Načíst paměť ze souboru...", "Load the memory image from a file...", "Načítať pamäť zo súboru..."},
+    {"Soubor paměti musí mít nejvýše 65 536 bajtů. Nic se nezměnilo.",
+     "A memory image holds at most 65,536 bytes. Nothing was changed.",
+     "Súbor pamäte môže mať najviac 65 536 bajtov. Nič sa nezmenilo."},
+    {"Paměť lze načíst jen tehdy, když program neběží.",
+     "The memory image can be loaded only while the program is not running.",
+     "Pamäť možno načítať, len keď program nebeží."},
+    {"Paměť načtena.", "Memory image loaded.", "Pamäť načítaná."},
+    {"Používat hlas prohlížeče", "Use the browser's voice", "Používať hlas prehliadača"},
+    {"Program skončil. Znovu jej spustíte obnovením stránky.",
+     "The program has ended. Reload the page to start it again.",
+     "Program skončil. Znova ho spustíte obnovením stránky."},
+    {"Prohlížeč nemá žádný hlas.", "The browser has no voice.", "Prehliadač nemá žiadny hlas."},
 };
+
+// The page's names of its texts, from welcome on.
+const char* const pagenames[] = {"welcome", "question", "self", "reader", "ok", "saveram", "loadram", "badram",
+                                 "running", "loaded", "browservoice", "ended", "novoice"};
+static_assert(std::size(pagenames) == count - welcome);
 
 }  // namespace
 
 const char* text(id which)
 {
-    const int lang = catalogue::languagebase / 1000 - 1;
-    return texts[which][lang >= 0 && lang < catalogue::languagecount ? lang : 0];
+    return textin(which, catalogue::languagebase / 1000 - 1);
+}
+
+const char* textin(id which, int language)
+{
+    return texts[which][language >= 0 && language < catalogue::languagecount ? language : 0];
+}
+
+const char* pagename(id which)
+{
+    return which >= welcome && which < count ? pagenames[which - welcome] : nullptr;
 }
 
 }  // namespace desktoptexts

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Captions of the settings that a desktop program needs and the device never had (how to share
-// the speaking with a screen reader, how large and in which colours to show the screen), in each
-// interface language. They stand apart from the message catalogue, whose numbered messages stay
-// as the device has them. UTF-8.
+// Texts that the editions need and the device never had, in each interface language: captions of
+// the settings a desktop program needs (how to share the speaking with a screen reader, how large
+// and in which colours to show the screen) and the web page's own (its first visit, its memory
+// image files, its end). They stand apart from the message catalogue, whose numbered messages
+// stay as the device has them. UTF-8.
 #pragma once
 
 namespace desktoptexts {
@@ -16,10 +17,28 @@ enum id {
     zoomout,           // a smaller screen font
     zoomreset,         // the screen font at its normal size
     highcontrast,      // light text on black
+    // The web page's own.
+    welcome,           // the first visit's title
+    question,          // how the page should speak
+    pagespeaks,        // the page speaks itself
+    readerreads,       // the screen reader reads everything
+    continuebutton,    // the first visit's button
+    saveram,           // the memory image to a file
+    loadram,           // the memory image from a file
+    ramtoolong,        // a file larger than the memory
+    ramwhilerunning,   // a file chosen during a run
+    ramloaded,         // a file taken
+    browservoice,      // the SAPI 5 item on the page
+    ended,             // the program has ended
+    novoice,           // the browser has no voice
     count
 };
 
-// The caption in the language in use (Czech when the language has none).
+// The text in the language in use (Czech when the language has none).
 const char* text(id which);
+// The text in language (0 for the base 1000, 1 for 2000, ...; Czech beyond them).
+const char* textin(id which, int language);
+// The page's name for a text of its own ("welcome", "saveram", ...); null for the desktop's.
+const char* pagename(id which);
 
 }  // namespace desktoptexts

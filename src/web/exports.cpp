@@ -6,12 +6,14 @@
 
 #include "device/boxes.h"
 #include "device/entry.h"
+#include "device/memoryfile.h"
 #include "device/menu.h"
 #include "device/session.h"
 #include "runtime/memory.h"
 #include "runtime/sound.h"
 #include "platform/codepage.h"
 #include "platform/screenreader.h"
+#include "platform/trace.h"
 #include "script/keynames.h"
 #include "web/speech/browservoice.h"
 #include "web/speech/pagespeech.h"
@@ -156,12 +158,25 @@ EMSCRIPTEN_KEEPALIVE const char* vandrel_message(int n)
     return text.c_str();
 }
 
-// A caption of desktoptexts' in the language in use, UTF-8.
-EMSCRIPTEN_KEEPALIVE const char* vandrel_desktoptext(int which)
+// The page's own texts in every language, as JSON: {"czech": {"welcome": "...", ...}, ...}, each
+// language under its name (message 24). The build writes it beside the page (texts.json), which
+// needs the texts before a player starts.
+EMSCRIPTEN_KEEPALIVE const char* vandrel_owntexts()
 {
-    if (which < 0 || which >= desktoptexts::count)
-        return "";
-    return desktoptexts::text(static_cast<desktoptexts::id>(which));
+    static std::string json;
+    json = "{";
+    for (int language = 0; language < catalogue::languagecount; ++language) {
+        json += std::string(language ? "," : "") +
+                trace::jsonstring(TResourceLocalizer::LoadMessage(1000 * (language + 1), 24)) + ":{";
+        for (int t = desktoptexts::welcome; t < desktoptexts::count; ++t) {
+            const auto which = static_cast<desktoptexts::id>(t);
+            json += std::string(t > desktoptexts::welcome ? "," : "") + trace::jsonstring(desktoptexts::pagename(which)) +
+                    ":" + trace::jsonstring(desktoptexts::textin(which, language));
+        }
+        json += "}";
+    }
+    json += "}";
+    return json.c_str();
 }
 
 // What the page's eSpeak NG did with text id: 0 its first samples are scheduled, 1 it has been
@@ -170,6 +185,13 @@ EMSCRIPTEN_KEEPALIVE void vandrel_speechevent(int id, int what)
 {
     if (what >= 0 && what <= 2)
         pagespeech::report(id, static_cast<pagespeech::event>(what));
+}
+
+// A memory image picked from a file (length bytes at bytes): 1 when the memory took it
+// (device/memoryfile.h), 0 when it was refused; a box says which.
+EMSCRIPTEN_KEEPALIVE int vandrel_loadram(const std::uint8_t* bytes, int length)
+{
+    return length >= 0 && takememoryfile(bytes, static_cast<std::size_t>(length)) ? 1 : 0;
 }
 
 // The device's memory, 65,536 bytes, as it is now.

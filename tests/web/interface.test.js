@@ -12,7 +12,8 @@ const root = path.join(__dirname, '..', '..');
 const read = (file) => fs.readFileSync(path.join(root, file), 'utf8');
 const all = (text, pattern) => [...text.matchAll(pattern)];
 const sorted = (list) => [...new Set(list)].sort();
-const params = (list) => list.replace(/const\s+|char\s*\*|int\s+/g, '').split(',').map((p) => p.trim()).filter(Boolean).join(', ');
+// A parameter list by its names alone.
+const params = (list) => list.split(',').map((p) => (/(\w+)\s*$/.exec(p) || [''])[0]).filter(Boolean).join(', ');
 
 const bridge = ['exports.cpp', 'page.cpp', 'webport.cpp', 'main.cpp'].map((f) => read(`src/web/${f}`)).join('\n');
 const doc = read('docs/web.md');

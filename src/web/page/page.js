@@ -45,34 +45,11 @@
     },
   };
 
-  // --- Texts of the page's own that the device never had ---------------------------------------
-  const owntexts = {
-    czech: {
-      welcome: 'Vandrel – vítejte', question: 'Jak má stránka mluvit?', self: 'Stránka mluví sama (doporučeno)',
-      reader: 'Vše čte moje čtečka obrazovky', ok: 'Pokračovat', saveram: 'Uložit paměť do souboru...',
-      loadram: 'Načíst paměť ze souboru...', badram: 'Soubor paměti musí mít nejvýše 65 536 bajtů. Nic se nezměnilo.',
-      running: 'Paměť lze načíst jen tehdy, když program neběží.', loaded: 'Paměť načtena.', browservoice: 'Používat hlas prohlížeče',
-      device: 'Vandrel', ended: 'Program skončil. Znovu jej spustíte obnovením stránky.', novoice: 'Prohlížeč nemá žádný hlas.',
-    },
-    english: {
-      welcome: 'Vandrel – welcome', question: 'How should the page speak?', self: 'The page speaks itself (recommended)',
-      reader: 'My screen reader reads everything', ok: 'Continue', saveram: 'Save the memory image to a file...',
-      loadram: 'Load the memory image from a file...', badram: 'A memory image holds at most 65,536 bytes. Nothing was changed.',
-      running: 'The memory image can be loaded only while the program is not running.', loaded: 'Memory image loaded.',
-      browservoice: "Use the browser's voice", device: 'Vandrel', ended: 'The program has ended. Reload the page to start it again.',
-      novoice: 'The browser has no voice.',
-    },
-    slovak: {
-      welcome: 'Vandrel – vitajte', question: 'Ako má stránka hovoriť?', self: 'Stránka hovorí sama (odporúčané)',
-      reader: 'Všetko číta moja čítačka obrazovky', ok: 'Pokračovať', saveram: 'Uložiť pamäť do súboru...',
-      loadram: 'Načítať pamäť zo súboru...', badram: 'Súbor pamäte môže mať najviac 65 536 bajtov. Nič sa nezmenilo.',
-      running: 'Pamäť možno načítať, len keď program nebeží.', loaded: 'Pamäť načítaná.', browservoice: 'Používať hlas prehliadača',
-      device: 'Vandrel', ended: 'Program skončil. Znova ho spustíte obnovením stránky.', novoice: 'Prehliadač nemá žiadny hlas.',
-    },
-  };
+  // --- Texts of the page's own that the device never had: the core's, written beside the page ---
+  let owntexts = {};
   const langcodes = {czech: 'cs', english: 'en', slovak: 'sk'};
   let language = {cs: 'czech', en: 'english', sk: 'slovak'}[store.get('language')] || 'czech';
-  const own = (key) => owntexts[language][key];
+  const own = (key) => (owntexts[language] || owntexts.czech || {})[key] || '';
 
   // --- Audio ---------------------------------------------------------------------------------------
   // Every audio context of the page (the speech output's, the sound output's) rests, suspended,
@@ -144,7 +121,6 @@
   }
   const call = (name, ...args) => callc(name, false, args);
   const text = (n) => callc('vandrel_message', true, [n]);
-  const desktoptext = (n) => callc('vandrel_desktoptext', true, [n]);
   const plain = (caption) => caption.replace(/&(.)/g, '$1').replace(/\.\.\.$/, '');
 
   const view = {
@@ -664,17 +640,16 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
+  // The core takes the image or says why not; the page keeps what it took.
   async function loadramfile(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    if (bytes.length > 65536) return pagebox(own('badram'));
-    if (state.menu.running) return pagebox(own('running'));
-    // As the device reads ram.dat: what the file holds, the rest of the memory empty.
-    const image = new Uint8Array(65536);
-    image.set(bytes);
-    store.setram(image);
-    const held = memory();
-    if (held) held.set(image);
-    pagebox(own('loaded'));
+    if (!player || state.ended) return;
+    const m = player.module;
+    const at = m._malloc(Math.max(1, bytes.length));
+    m.HEAPU8.set(bytes, at);
+    const taken = call('vandrel_loadram', at, bytes.length);
+    m._free(at);
+    if (taken) keepram();
   }
 
   function showbox(title, message) {
@@ -831,6 +806,7 @@
 
   async function main() {
     await vandrelModule.load();
+    owntexts = await fetch('texts.json').then((r) => r.json());
     if (store.get('sharing') === null) await firstvisit();
     applysharing();
     $('page').hidden = false;

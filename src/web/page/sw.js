@@ -4,7 +4,7 @@
 'use strict';
 const cachename = 'vandrel-site';
 const files = ['./', 'index.html', 'page.css', 'page.js', 'module.js', 'speech.js', 'speechworker.js', 'espeak-ng.js',
-  'espeak-ng.data', 'vandrel.js', 'vandrel.wasm', 'sounds.dat',
+  'espeak-ng.data', 'vandrel.js', 'vandrel.wasm', 'texts.json', 'sounds.dat',
   'czech.ebt', 'czech.eky', 'english.eky', 'slovak.eky', 'vandrel.webmanifest'];
 
 self.addEventListener('install', (event) => {
