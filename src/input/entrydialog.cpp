@@ -209,12 +209,15 @@ void TForm2::showview()
 
 bool TForm2::showmodal()
 {
-    return exec() == QDialog::Accepted;
+    const bool accepted = exec() == QDialog::Accepted;
+    // The mouse may have edited the box since the last key.
+    takeentry();
+    return accepted;
 }
 
 std::string TForm2::text() const
 {
-    return cptext(inputedit->text());
+    return entrydialog::text;
 }
 
 void TForm2::showEvent(QShowEvent* event)
