@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A scriptable SAPI 4 engine and SAPI 5 voice behind the program's interfaces: they record every
-// call and send notifications when and as the test says, through the UI thread's event queue as
-// real engines do.
+// call and send notifications when and as the test says, through the core's loop as real engines
+// do.
 #pragma once
 
 #include "speech/sapi4.h"
 #include "speech/sapi5.h"
 #include "port/port.h"
 
-#include <QTimer>
+#include "platform/codepage.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+// Runs work on the core's thread ms milliseconds from now: the test's front end sets it (its
+// toolkit's timer, or the toolkit-free test front end's).
+inline std::function<void(int, std::function<void()>)> fakelater;
 
 struct fakelog {
     std::vector<std::string> calls;
@@ -60,9 +65,9 @@ public:
         if (start == starts::at_once)
             notify(true);
         else if (start == starts::late)
-            QTimer::singleShot(30, [this] { notify(true); });
+            fakelater(30, [this] { notify(true); });
         if (start != starts::never && stopms >= 0)
-            QTimer::singleShot(stopms + (start == starts::late ? 30 : 0), [this] { notify(false); });
+            fakelater(stopms + (start == starts::late ? 30 : 0), [this] { notify(false); });
         return S_OK;
     }
     HRESULT AudioReset() override
@@ -189,7 +194,7 @@ public:
     }
     void Speak(const std::u16string& text, int flags) override
     {
-        log_.add("Speak " + std::to_string(flags) + " " + QString::fromStdU16String(text).toStdString());
+        log_.add("Speak " + std::to_string(flags) + " " + codepage::utf16toutf8(text));
         if (flags & SVSFPurgeBeforeSpeak) {
             for (; running_ > 0; --running_)
                 port::post([this] { OnEndStream(); });
@@ -199,7 +204,7 @@ public:
         ++running_;
         port::post([this] { OnStartStream(); });
         if (endms >= 0)
-            QTimer::singleShot(endms, [this] {
+            fakelater(endms, [this] {
                 if (running_ > 0) {
                     --running_;
                     OnEndStream();
