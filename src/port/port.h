@@ -5,21 +5,36 @@
 // a test) answers by installing one frontend before the core runs. Everything the core waits for
 // goes through wait(), the one place where it blocks.
 //
-// What else a front end gives the core, each documented where it is declared:
-// - the windows around the device: sessionhost and devicehost (device/session.h, device/host.h),
-//   entryhost (device/entry.h), inputdialoghost and oninkeyempty (runtime/input.h);
-// - what it shows: the screen's lines (runtime/screen.h, screen::onchange), each print
-//   (runtime/vdrcommands.h, vdrcommands::onprinted), the entry's text and caret (entrydialog::),
-//   the review's copy and caret (screenreview::), the menu (device/menu.h), the voice
-//   dialog's state (voicechoice::);
-// - the speech engines (speech/engines.h usespeechengines with the front end's own, or
-//   sapi4::registerclasses and sapi5::registerclass), the sound output and its wave bank (platform/sound.h,
-//   session::soundless), where the files lie (platform/places.h, settings::settingsfile), the
-//   clock (platform/clock.h).
-// What a front end calls: start-up and shutdown (script/edition.h, session::FormCreate), the keys
-// (FormKeyDown and the others of device/mainkeys.h, entrykeydown, the review's keys and
-// openreview of device/review.h, each window's keys taken through device/keyhold.h), the menu's
-// items and accelerators (menu::run) and the main window's closing (device/session.h).
+// The whole contract, the one index of it: everything else a front end supplies or calls is
+// declared, and documented, at the place named here.
+//
+// A front end supplies:
+// - the loop: port::frontend below (waits, posted work, the note timer, boxes);
+// - the windows around the device, as one block: sessionhost (device/session.h: the texts, the
+//   settings and the look shown, the menu's state, the settings dialogs, closing the windows,
+//   leaving the loop, About); the entry dialog: inputdialoghost and oninkeyempty
+//   (runtime/input.h), entryhost and devicehost for what a key asks of it (device/entry.h,
+//   device/host.h); the review's window: reviewwindow (device/review.h). The toolkit-free
+//   front ends get all of these from frontdevice (front/device.h) and supply a frontview;
+// - what it draws, told by: screen::onchange (runtime/screen.h, the screen's lines),
+//   vdrcommands::onprinted (runtime/vdrcommands.h, each print), sessionhost::lookchanged (the
+//   zoom and contrast, device/look.h), voicechoice::onchange and onactive (speech/voicechoice.h,
+//   the voice dialog); it reads entrydialog:: (the entry's text and caret), screenreview:: (the
+//   review's copy and caret) and menu:: (device/menu.h);
+// - its speech engines: usespeechengines (speech/engines.h) with its own (engines/engines.h on a
+//   desktop or terminal, web/speech/webengines.h on the page), or sapi4::registerclasses and
+//   sapi5::registerclass for a test's;
+// - its sound output: platform/sound.h, or session::soundless for none;
+// - where ram.dat and the settings file lie (platform/places.h, settings::settingsfile), which
+//   the core reads and writes as files (the page keeps them in the browser's storage between
+//   visits), and its clock (platform/clock.h).
+// A front end calls: start-up and shutdown (script/edition.h, session::FormCreate,
+// session::makevoices, session::closerequested); the keys: each window's taken one at a time
+// through device/keyhold.h, the main window's by FormKeyDown, FormKeyPress and FormKeyUp
+// (device/mainkeys.h), the entry's by entrykeydown, inputeditKeyUp and inputeditEnter
+// (device/entry.h), the review's by virtualscrmemoKeyDown, movereview and virtualscrmemoKeyUp,
+// openreview (device/review.h); the menu's items and accelerators by menu::run; a memory image
+// picked from a file by takememoryfile (device/memoryfile.h).
 #pragma once
 
 #include <functional>
