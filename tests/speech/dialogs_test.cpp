@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The voice list and the two settings dialogs of the desktop, over a fake engine and voice.
-#include "fakes.h"
-#include "tempfolder.h"
+#include "fakedevice.h"
 
 #include "app/mainwindow.h"
 #include "device/settings.h"
-#include "platform/messages.h"
-#include "platform/profile.h"
-#include "platform/trace.h"
 #include "runtime/sound.h"
 #include "dialogs/voicedialog.h"
 #include "dialogs/soundsdialog.h"
@@ -27,27 +23,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-using settings::settingsfile;
 using sound::sndvolume;
-using sound::vandrelsounds;
 using speech::voiceallowed;
 using speech::voiceready;
 
-namespace fs = std::filesystem;
-
 namespace {
 
-struct VoiceDialogs : ::testing::Test {
-    tempfolder dir{tempfolder::entered};
-    fakelog log;
-    std::shared_ptr<fakeengine> engine;
-    bool withengine = true;
-    std::vector<std::string> modes = {"Anna", "Jakub", "Petr"};
-    fakevoice* voice = nullptr;
+struct VoiceDialogs : fakedevice {
     QTimer dismisser;
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm4> form4;
@@ -55,10 +38,7 @@ struct VoiceDialogs : ::testing::Test {
 
     void SetUp() override
     {
-        fs::copy_file(fs::path(VANDREL_RUN_DIR) / "sounds.dat", dir / "sounds.dat");
-        settingsfile = (dir / "vandrel.ini").string();
-        messages::resetend();
-        trace::open((dir / "trace.jsonl").string());
+        fakedevice::SetUp();
         QObject::connect(&dismisser, &QTimer::timeout, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 box->accept();
@@ -70,16 +50,7 @@ struct VoiceDialogs : ::testing::Test {
     // Starts the program's windows as start-up does, over the fakes.
     void start(const std::string& ini = "")
     {
-        if (!ini.empty())
-            std::ofstream(settingsfile) << ini;
-        engine = std::make_shared<fakeengine>(log, modes);
-        sapi4::registerclasses({[this]() -> std::shared_ptr<ITTSEnum> { return withengine ? engine : nullptr; },
-                                [] { return std::make_shared<fakeaudio>(); }});
-        sapi5::registerclass([this] {
-            auto v = std::make_unique<fakevoice>(log);
-            voice = v.get();
-            return v;
-        });
+        registerfakes(ini);
         form1 = std::make_unique<TForm1>("/x/vandrel");
         Form1 = form1.get();
         form4 = std::make_unique<TForm4>(form1.get());
@@ -94,34 +65,7 @@ struct VoiceDialogs : ::testing::Test {
         form4.reset();
         session::closevoices();
         form1.reset();
-        releasesapi4();
-        trace::close();
-        fakelater = nullptr;
-    }
-
-    std::vector<std::string> tracelines()
-    {
-        // Every event is flushed as it is written.
-        std::ifstream in(dir / "trace.jsonl");
-        std::vector<std::string> out;
-        for (std::string l; std::getline(in, l);)
-            out.push_back(l);
-        return out;
-    }
-    std::vector<std::string> traced(const std::string& event)
-    {
-        std::vector<std::string> out;
-        for (const auto& l : tracelines())
-            if (l.find("\"event\":\"" + event + "\"") != std::string::npos)
-                out.push_back(l);
-        return out;
-    }
-    std::string ini()
-    {
-        std::ifstream in(settingsfile);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        fakedevice::TearDown();
     }
 
     // Runs action once dialog is shown and active.

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The speech service over a fake SAPI 4 engine and SAPI 5 voice, with no toolkit: what is spoken
 // and waited for, the key echo, the cut-off, the SAPI 5 switch and the stored voice settings.
-#include "fakes.h"
-#include "tempfolder.h"
+#include "fakedevice.h"
 #include "testport.h"
 
 #include "device/menu.h"
@@ -10,9 +9,7 @@
 #include "device/settings.h"
 #include "front/device.h"
 #include "platform/codepage.h"
-#include "platform/messages.h"
 #include "platform/profile.h"
-#include "platform/trace.h"
 #include "runtime/sound.h"
 #include "speech/service.h"
 #include "speech/ttsvar.h"
@@ -23,8 +20,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using keytables::echokeys;
 using settings::settingsfile;
@@ -39,21 +34,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SpeechTest : ::testing::Test {
-    tempfolder dir{tempfolder::entered};
-    fakelog log;
-    std::shared_ptr<fakeengine> engine;
-    std::vector<std::string> modes = {"Anna", "Jakub", "Petr"};
-    fakevoice* voice = nullptr;
+struct SpeechTest : fakedevice {
     frontview shown;
     std::unique_ptr<frontdevice> device;
 
     void SetUp() override
     {
-        fs::copy_file(fs::path(VANDREL_RUN_DIR) / "sounds.dat", dir / "sounds.dat");
-        settingsfile = (dir / "vandrel.ini").string();
-        messages::resetend();
-        trace::open((dir / "trace.jsonl").string());
+        fakedevice::SetUp();
         fakelater = [](int ms, std::function<void()> work) { testport::current().later(ms, std::move(work)); };
         keytables::reset();
         echokeys[0] = {'a', "a"};
@@ -64,16 +51,7 @@ struct SpeechTest : ::testing::Test {
     // Starts the device as start-up does, over the fakes.
     void start(const std::string& ini = "")
     {
-        if (!ini.empty())
-            std::ofstream(settingsfile) << ini;
-        engine = std::make_shared<fakeengine>(log, modes);
-        sapi4::registerclasses({[this]() -> std::shared_ptr<ITTSEnum> { return engine; },
-                                [] { return std::make_shared<fakeaudio>(); }});
-        sapi5::registerclass([this] {
-            auto v = std::make_unique<fakevoice>(log);
-            voice = v.get();
-            return v;
-        });
+        registerfakes(ini);
         device = std::make_unique<frontdevice>(shown);
         session::FormCreate("/x/vandrel", [] {});
         session::makevoices();
@@ -85,27 +63,7 @@ struct SpeechTest : ::testing::Test {
         session::closevoices();
         session::freesound();
         device.reset();
-        releasesapi4();
-        trace::close();
-        fakelater = nullptr;
-    }
-
-    std::vector<std::string> traced(const std::string& event)
-    {
-        // Every event is flushed as it is written.
-        std::ifstream in(dir / "trace.jsonl");
-        std::vector<std::string> out;
-        for (std::string l; std::getline(in, l);)
-            if (l.find("\"event\":\"" + event + "\"") != std::string::npos)
-                out.push_back(l);
-        return out;
-    }
-    std::string ini()
-    {
-        std::ifstream in(settingsfile);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        fakedevice::TearDown();
     }
 
     // Makes the voice ready as the first run does.
