@@ -33,7 +33,8 @@ test: build web
 
 # The web edition: the core and the page compiled by Debian's emscripten into build-web/site, a
 # static site for any web server. The carried program's translator and the wave bank come from
-# the native build. make web-serve serves the site at http://127.0.0.1:8080/.
+# the native build. make web-serve serves the site at http://127.0.0.1:8080/ (WEB_PORT and
+# WEB_HOST choose others: WEB_HOST=0.0.0.0 lets a phone on the same network open it).
 WEB_BUILD ?= build-web
 web: build
 	@scripts/npmdeps.sh src/web
@@ -43,8 +44,10 @@ web: build
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 	@scripts/sitesize.sh $(WEB_BUILD)/site
 
+WEB_PORT ?= 8080
+WEB_HOST ?= 127.0.0.1
 web-serve: web
-	@node scripts/webserve.js $(WEB_BUILD)/site 8080
+	@node scripts/webserve.js $(WEB_BUILD)/site $(WEB_PORT) $(WEB_HOST)
 
 # The whole test suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
 # second build folder. Any report fails the test that caused it; scripts/lsan.supp names the leaks

@@ -1,11 +1,14 @@
 #!/usr/bin/env node
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Serves a folder (the web page's site) over HTTP on 127.0.0.1, with the types a browser needs
-// for a module and its WebAssembly, compressed, and revalidated by tag. Usage: webserve.js FOLDER [PORT] (0 or none: any free port).
-// Prints the address once it listens.
+// Serves a folder (the web page's site) over HTTP, with the types a browser needs for a module
+// and its WebAssembly, compressed, and revalidated by tag.
+// Usage: webserve.js FOLDER [PORT [HOST]]: PORT 0 or none for any free port; HOST 127.0.0.1 unless
+// given (0.0.0.0 serves every network of the machine, for a phone on the same network). Prints
+// the addresses once it listens.
 'use strict';
 const http = require('http');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 
@@ -57,14 +60,28 @@ function serve(folder, port = 0, host = '127.0.0.1') {
 
 module.exports = {serve};
 
+// The addresses a browser may use for host: the machine's own on every network for 0.0.0.0.
+function addresses(host, port) {
+  if (host !== '0.0.0.0' && host !== '::') return [`http://${host}:${port}/`];
+  const found = ['http://127.0.0.1:' + port + '/'];
+  for (const list of Object.values(os.networkInterfaces()))
+    for (const a of list || [])
+      if (a.family === 'IPv4' && !a.internal) found.push(`http://${a.address}:${port}/`);
+  return found;
+}
+
 if (require.main === module) {
-  const [folder, port] = process.argv.slice(2);
-  if (!folder || !fs.existsSync(path.join(folder, 'index.html'))) {
-    console.error('usage: webserve.js FOLDER [PORT]: FOLDER holds the built site (make web)');
+  const [folder, port, host = '127.0.0.1'] = process.argv.slice(2);
+  if (!folder || !fs.existsSync(path.join(folder, 'index.html')) || (port !== undefined && !/^\d+$/.test(port))) {
+    console.error('usage: webserve.js FOLDER [PORT [HOST]]: FOLDER holds the built site (make web)');
     process.exit(2);
   }
-  serve(folder, Number(port || 0)).then((server) => {
-    console.log(`The web page is at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops the server)`);
+  serve(folder, Number(port || 0), host).then((server) => {
+    const at = addresses(host, server.address().port);
+    console.log(`The web page is at ${at.join(' and ')} (Ctrl+C stops the server)`);
+    if (at.length > 1)
+      console.log('A phone on the same network opens one of the others; over plain HTTP from another machine ' +
+        'the browser gives the page no offline worker, which needs HTTPS or this machine\'s own address.');
   }, (err) => {
     console.error(`webserve.js: ${err.message}`);
     process.exit(1);
