@@ -38,11 +38,14 @@ const char* const texts[count][catalogue::languagecount] = {
      "The program has ended. Reload the page to start it again.",
      "Program skončil. Znova ho spustíte obnovením stránky."},
     {"Prohlížeč nemá žádný hlas.", "The browser has no voice.", "Prehliadač nemá žiadny hlas."},
+    {"Vandrel už běží v jiné kartě. Tato karta jej spustí, až tu druhou zavřete.",
+     "Vandrel is already open in another tab. This tab starts it once that one is closed.",
+     "Vandrel už beží na inej karte. Táto karta ho spustí, keď tú druhú zatvoríte."},
 };
 
 // The page's names of its texts, from welcome on.
 const char* const pagenames[] = {"welcome", "question", "self", "reader", "ok", "saveram", "loadram", "badram",
-                                 "running", "loaded", "browservoice", "ended", "novoice"};
+                                 "running", "loaded", "browservoice", "ended", "novoice", "othertab"};
 static_assert(std::size(pagenames) == count - welcome);
 
 }  // namespace

@@ -31,6 +31,7 @@ enum id {
     browservoice,      // the SAPI 5 item on the page
     ended,             // the program has ended
     novoice,           // the browser has no voice
+    othertab,          // the page plays in another tab
     count
 };
 

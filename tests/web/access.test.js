@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // axe-core finds no serious or critical violation on the first-visit screen, the page, the open
-// menu, the entry dialog and the review.
+// menu, the entry dialog and the review; Chromium finds the page installable as an app.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -37,4 +37,22 @@ test('no serious or critical violation', async (t) => {
   await page.keyboard.press('ArrowUp');
   await page.getByRole('dialog', {name: 'Obrazovka'}).waitFor();
   await check(page, 'the review');
+});
+
+test('Chromium can install the page as an app: its manifest, icons and worker', async (t) => {
+  const server = await site();
+  const browser = await launch();
+  t.after(async () => { await browser.close(); await server.close(); });
+  const {page} = await openpage(browser, server.url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 20000});
+  const cdp = await page.context().newCDPSession(page);
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  // A test's browser context is a private one, where Chromium installs nothing: that says nothing
+  // of the page.
+  assert.deepStrictEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+  const manifest = await (await page.request.get(`${server.url}vandrel.webmanifest`)).json();
+  for (const icon of manifest.icons) {
+    const png = await (await page.request.get(`${server.url}${icon.src}`)).body();
+    assert.strictEqual(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+  }
 });

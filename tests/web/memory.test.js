@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The memory image lives in the browser: one loaded from a file survives a reload; a file longer
 // than the memory is refused with a message and changes nothing; what a run writes is kept when
-// the page goes away during the run; the menu saves the image to a file.
+// the page goes away during the run, and a file chosen during a run is refused; the menu saves the
+// image to a file. With two tabs one plays, the other says so and waits, and no tab writes over
+// what another kept after it started.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -52,6 +54,10 @@ test('the memory image', async (t) => {
     await page.evaluate(() => window.vandrel.ready);
     await enter(page);
     assert.strictEqual((await page.evaluate(() => window.vandrel.ram()))[50790], 6);
+    await page.keyboard.press('Control+s');
+    await page.waitForFunction(() => document.getElementById('screen').textContent.includes('chceš instrukce?'));
+    assert.match(await loadfile(page, image), /jen tehdy, když program neběží/);
+    assert.strictEqual((await page.evaluate(() => window.vandrel.ram()))[50790], 6);
   });
 
   await t.test('Program > save the memory image writes the 65,536 bytes held', async () => {
@@ -67,4 +73,40 @@ test('the memory image', async (t) => {
   });
 
   assert.deepStrictEqual(errors, []);
+});
+
+test('two tabs of one browser', async (t) => {
+  const server = await site();
+  const browser = await launch();
+  t.after(async () => { await browser.close(); await server.close(); });
+  const context = await browser.newContext();
+  const first = await openpage(browser, server.url, {context});
+  await enter(first.page);
+  const second = await openpage(browser, server.url, {context});
+
+  await t.test('the second tab says that the first plays, and starts once it is closed', async () => {
+    await second.page.locator('#othertab').waitFor();
+    assert.match(await second.page.locator('#othertab').textContent(), /jiné kartě/);
+    assert.ok(await second.page.locator('#page').isHidden());
+    const image = Array.from({length: 100}, (_, i) => 255 - i);
+    assert.match(await loadfile(first.page, image), /Paměť načtena/);
+    await first.page.close({runBeforeUnload: true});
+    await enter(second.page);
+    assert.ok(await second.page.locator('#othertab').isHidden());
+    const ram = Array.from(await second.page.evaluate(() => window.vandrel.ram()));
+    assert.deepStrictEqual(ram.slice(0, 100), image);
+  });
+
+  await t.test('a tab does not write over an image kept after it started', async () => {
+    // Another writer (a tab of a browser without locks) keeps a newer image meanwhile.
+    await second.page.evaluate(() => {
+      localStorage.setItem('vandrel.ram', btoa(String.fromCharCode(...new Uint8Array(65536).fill(42))));
+      localStorage.setItem('vandrel.ram.stamp', 'newer');
+    });
+    await second.page.close({runBeforeUnload: true});
+    const third = await openpage(browser, server.url, {context});
+    await enter(third.page);
+    assert.strictEqual((await third.page.evaluate(() => window.vandrel.ram()))[0], 42);
+    assert.deepStrictEqual([...first.errors, ...second.errors, ...third.errors], []);
+  });
 });

@@ -9,9 +9,23 @@
   const $ = (id) => document.getElementById(id);
 
   // --- What the browser keeps between visits --------------------------------------------------
+  // The memory image and the settings file each carry a stamp that every write changes: a tab
+  // writes only over the version it started from, so what a tab left open since keeps never
+  // overwrites what another tab kept after it.
+  const started = {};
+  const stamped = (key) => {
+    if (store.get(`${key}.stamp`) !== started[key]) return false;
+    started[key] = `${Date.now()}.${Math.random().toString(36).slice(2)}`;
+    store.set(`${key}.stamp`, started[key]);
+    return true;
+  };
   const store = {
     get(key) { try { return localStorage.getItem(`vandrel.${key}`); } catch { return null; } },
     set(key, value) { try { localStorage.setItem(`vandrel.${key}`, value); } catch { /* storage full or off */ } },
+    // Notes the versions of the memory image and the settings file that this tab starts from.
+    claim() {
+      for (const key of ['ram', 'settings']) started[key] = store.get(`${key}.stamp`);
+    },
     ram() {
       const text = store.get('ram');
       if (!text) return null;
@@ -19,6 +33,7 @@
       return bytes.length <= 65536 ? bytes : null;
     },
     setram(bytes) {
+      if (!stamped('ram')) return;
       let text = '';
       for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
       store.set('ram', btoa(text));
@@ -41,7 +56,7 @@
       return text;
     },
     setsettingsfile(text) {
-      store.set('settings', text);
+      if (stamped('settings')) store.set('settings', text);
     },
   };
 
@@ -761,6 +776,7 @@
 
   // --- Start ----------------------------------------------------------------------------------------
   async function startplayer() {
+    store.claim();
     const files = {};
     const ram = store.ram();
     if (ram) files['/vandrel/ram.dat'] = ram;
@@ -804,9 +820,32 @@
     });
   }
 
+  // One tab of the browser plays at a time, as the memory and the settings are one: a second tab
+  // says so and starts once the first has closed. Resolves when this tab may start.
+  function onlytab() {
+    if (!navigator.locks) return Promise.resolve();
+    return new Promise((resolve) => {
+      navigator.locks.request('vandrel-player', {ifAvailable: true}, (lock) => {
+        if (lock) {
+          resolve();
+          return new Promise(() => {});  // held while the tab lives
+        }
+        $('othertab').textContent = own('othertab');
+        $('othertab').hidden = false;
+        document.title = `Vandrel – ${own('othertab')}`;
+        return navigator.locks.request('vandrel-player', () => {
+          $('othertab').hidden = true;
+          resolve();
+          return new Promise(() => {});
+        });
+      });
+    });
+  }
+
   async function main() {
     await vandrelModule.load();
     owntexts = await fetch('texts.json').then((r) => r.json());
+    await onlytab();
     if (store.get('sharing') === null) await firstvisit();
     applysharing();
     $('page').hidden = false;

@@ -5,7 +5,7 @@
 const cachename = 'vandrel-site';
 const files = ['./', 'index.html', 'page.css', 'page.js', 'module.js', 'speech.js', 'speechworker.js', 'espeak-ng.js',
   'espeak-ng.data', 'vandrel.js', 'vandrel.wasm', 'texts.json', 'sounds.dat',
-  'czech.ebt', 'czech.eky', 'english.eky', 'slovak.eky', 'vandrel.webmanifest'];
+  'czech.ebt', 'czech.eky', 'english.eky', 'slovak.eky', 'vandrel.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cachename).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
