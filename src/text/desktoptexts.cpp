@@ -41,11 +41,14 @@ const char* const texts[count][catalogue::languagecount] = {
     {"Vandrel už běží v jiné kartě. Tato karta jej spustí, až tu druhou zavřete.",
      "Vandrel is already open in another tab. This tab starts it once that one is closed.",
      "Vandrel už beží na inej karte. Táto karta ho spustí, keď tú druhú zatvoríte."},
+    {"Prohlížeč nepřehraje žádný zvuk. Hra pokračuje bez hlasu a zvuků.",
+     "The browser plays no sound. The game goes on without the voice and the sounds.",
+     "Prehliadač neprehrá žiadny zvuk. Hra pokračuje bez hlasu a zvukov."},
 };
 
 // The page's names of its texts, from welcome on.
 const char* const pagenames[] = {"welcome", "question", "self", "reader", "ok", "saveram", "loadram", "badram",
-                                 "running", "loaded", "browservoice", "ended", "novoice", "othertab"};
+                                 "running", "loaded", "browservoice", "ended", "novoice", "othertab", "nosound"};
 static_assert(std::size(pagenames) == count - welcome);
 
 }  // namespace

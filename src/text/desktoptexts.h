@@ -32,6 +32,7 @@ enum id {
     ended,             // the program has ended
     novoice,           // the browser has no voice
     othertab,          // the page plays in another tab
+    nosound,           // the browser plays no sound
     count
 };
 

@@ -56,3 +56,24 @@ test('speech and sound reach the audio output', async (t) => {
 
   assert.deepStrictEqual(errors, []);
 });
+
+test('with an output that never plays, the game goes on and the page says once that it is silent', async (t) => {
+  const server = await site();
+  const browser = await launch();
+  t.after(async () => { await browser.close(); await server.close(); });
+  const context = await browser.newContext();
+  // As a browser with no sound device: once an audio context has rested it never plays again.
+  await context.addInitScript(() => { AudioContext.prototype.resume = () => Promise.resolve(); });
+  const {page, errors} = await openpage(browser, server.url, {context});
+  await enter(page);
+  await page.keyboard.press('Control+s');
+  await page.waitForFunction(() => document.getElementById('screen').textContent.includes('chceš instrukce?'));
+  await page.keyboard.press('n');
+  // Each line is printed once the one before has been heard, at the pace of speech.
+  await page.waitForFunction(() => document.getElementById('screen').textContent.includes('hodně zábavy'), null,
+    {timeout: 60000});
+  const notice = page.locator('#notice');
+  assert.match(await notice.textContent(), /nepřehraje žádný zvuk/);
+  assert.strictEqual(await page.getByRole('status').count(), 1);
+  assert.deepStrictEqual(errors, []);
+});

@@ -85,14 +85,14 @@ test('two tabs of one browser', async (t) => {
   const second = await openpage(browser, server.url, {context});
 
   await t.test('the second tab says that the first plays, and starts once it is closed', async () => {
-    await second.page.locator('#othertab').waitFor();
-    assert.match(await second.page.locator('#othertab').textContent(), /jiné kartě/);
+    await second.page.locator('#notice').waitFor();
+    assert.match(await second.page.locator('#notice').textContent(), /jiné kartě/);
     assert.ok(await second.page.locator('#page').isHidden());
     const image = Array.from({length: 100}, (_, i) => 255 - i);
     assert.match(await loadfile(first.page, image), /Paměť načtena/);
     await first.page.close({runBeforeUnload: true});
     await enter(second.page);
-    assert.ok(await second.page.locator('#othertab').isHidden());
+    assert.ok(await second.page.locator('#notice').isHidden());
     const ram = Array.from(await second.page.evaluate(() => window.vandrel.ram()));
     assert.deepStrictEqual(ram.slice(0, 100), image);
   });

@@ -110,7 +110,7 @@
 
   // --- The player's instance of the core ----------------------------------------------------------
   let player = null;
-  const speech = vandrelSpeechOutput((id, what) => call('vandrel_speechevent', id, what));
+  const speech = vandrelSpeechOutput((id, what) => call('vandrel_speechevent', id, what), () => notice(own('nosound')));
   let readerspeaks = store.get('sharing') === '1';
   const state = {menu: {}, entry: false, review: false, box: false, ended: false, focusback: null, deferred: []};
   // Calls an exported function of the core directly: ccall would take the core's sleep for the
@@ -820,6 +820,12 @@
     });
   }
 
+  // A line of the page's own about the browser, where a screen reader hears it; null hides it.
+  function notice(text) {
+    $('notice').textContent = text || '';
+    $('notice').hidden = !text;
+  }
+
   // One tab of the browser plays at a time, as the memory and the settings are one: a second tab
   // says so and starts once the first has closed. Resolves when this tab may start.
   function onlytab() {
@@ -830,11 +836,10 @@
           resolve();
           return new Promise(() => {});  // held while the tab lives
         }
-        $('othertab').textContent = own('othertab');
-        $('othertab').hidden = false;
+        notice(own('othertab'));
         document.title = `Vandrel – ${own('othertab')}`;
         return navigator.locks.request('vandrel-player', () => {
-          $('othertab').hidden = true;
+          notice(null);
           resolve();
           return new Promise(() => {});
         });

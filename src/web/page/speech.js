@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's speech output: texts go to eSpeak NG in a worker, and the samples that come back are
 // scheduled back to back on the page's own Web Audio output. The core hears, in order, when a
-// text's first samples are scheduled, when the text is synthesised, and when all is heard.
+// text's first samples are scheduled, when the text is synthesised, and when all is heard. An
+// output that does not play (no sound device, a context the browser keeps suspended) counts a text
+// as heard once its time has passed, so that the game goes on; silent() hears of it once.
 'use strict';
 
-function vandrelSpeechOutput(report) {
+function vandrelSpeechOutput(report, silent = () => {}) {
   let worker = null;
   let context = null;
   let gain = null;
@@ -12,6 +14,7 @@ function vandrelSpeechOutput(report) {
   let pending = [];
   let nodes = new Set();
   let scheduledend = 0;
+  let stalled = false;
 
   function start() {
     if (!worker) {
@@ -47,10 +50,19 @@ function vandrelSpeechOutput(report) {
     node.start(at);
     scheduledend = at + buffer.duration;
     nodes.add(node);
-    node.onended = () => {
-      nodes.delete(node);
+    const ended = () => {
+      if (!nodes.delete(node)) return;
       drainedcheck();
     };
+    node.onended = ended;
+    // The buffer's time on the clock of the page, and a moment for the output to wake.
+    const due = (at - context.currentTime + buffer.duration) * 1000 + 500;
+    setTimeout(() => {
+      if (!nodes.has(node) || (context.state === 'running' && context.currentTime >= at + buffer.duration)) return;
+      if (!stalled) silent();
+      stalled = true;
+      ended();
+    }, due);
     if (!text.started) {
       text.started = true;
       report(id, 0);
@@ -62,6 +74,8 @@ function vandrelSpeechOutput(report) {
     if (!pending.length || nodes.size || !pending.every((t) => t.synthesised)) return;
     const last = pending[pending.length - 1];
     pending = [];
+    // The next text starts when it arrives: on an output that does not play, the clock stands still.
+    scheduledend = 0;
     report(last.id, 2);
   }
 
