@@ -6,6 +6,7 @@
 #include "runtime/screen.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -13,6 +14,19 @@
 #include <utility>
 
 screenmemo::screenmemo(QWidget* parent) : screentext(screen::columns, screen::rows, parent) {}
+
+void screenmemo::focusInEvent(QFocusEvent* event)
+{
+    screentext::focusInEvent(event);
+    // A closing menu, or the window's reactivation after one, hands the focus back to the memo
+    // that Qt still counts as the focus widget, and then tells assistive technologies nothing: a
+    // screen reader would stay on the item of a menu that is gone and follow no print. The focus
+    // is told each time; a reader already on the memo hears nothing new.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
 
 std::pair<int, int> readingplace(const std::vector<std::string>& lines, int row, int column)
 {

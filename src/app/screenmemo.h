@@ -26,6 +26,9 @@ public:
     // entries): a line each, handed over once and forgotten, for the next window to tell.
     QString takeunheard();
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     // Notes text written on line n for takeunheard().
     void written(int n, const QString& text);

@@ -107,6 +107,10 @@ now() { date +%H:%M:%S.%6N; }
 said() { grep -a "$3" "$work/orca.log" | awk -v from="$1" -v to="$2" '$1 >= from && $1 < to'; }
 
 speaks() { grep -ac '"event":"speak"' "$work/trace.jsonl"; }
+# spokesince N: the program has spoken more than N times; counted anew at each poll of waitfor.
+spokesince() { test "$(speaks)" -gt "$1"; }
+# framessince N: Orca has shown more than N window frames on the braille line.
+framessince() { test "$(grep -ac 'BRAILLE LINE:.*frame' "$work/orca.log")" -gt "$1"; }
 
 # The voice dialog talks (its captions in the program's voice): Orca, started by hand and so
 # recognised only by its presence on the bus, says nothing of it.
@@ -114,7 +118,7 @@ voicefrom=$(now)
 n=$(speaks)
 xdotool key ctrl+h
 timeout 30 xdotool search --sync --onlyvisible --name 'Nastavení hlasu' >/dev/null || fail "no voice dialog"
-waitfor 10 test "$(speaks)" -gt "$n" || fail "the voice dialog did not talk"
+waitfor 10 spokesince "$n" || fail "the voice dialog did not talk"
 sleep 1.5
 xdotool key Escape
 sleep 1.5
@@ -178,7 +182,7 @@ sleep 1
 offfrom=$(now)
 n=$(speaks)
 xdotool key x
-waitfor 10 test "$(speaks)" -gt "$n"
+waitfor 10 spokesince "$n"
 sleep 0.5
 offto=$(now)
 xdotool key BackSpace
@@ -194,7 +198,7 @@ for ((i = 0; i < ${#typed}; i++)); do
     [ "$ch" = " " ] && key=space || key=$ch
     n=$(speaks)
     xdotool key "$key"
-    waitfor 10 test "$(speaks)" -gt "$n" && echoes=$((echoes + 1))
+    waitfor 10 spokesince "$n" && echoes=$((echoes + 1))
 done
 sleep 1
 typedto=$(now)
@@ -215,7 +219,7 @@ arrived=$(now)
 n=$(speaks)
 xdotool key Up
 timeout 30 xdotool search --sync --onlyvisible --name 'Obrazovka' >/dev/null || fail "no review"
-waitfor 10 test "$(speaks)" -gt "$n" || fail "the review did not talk"
+waitfor 10 spokesince "$n" || fail "the review did not talk"
 sleep 1.5
 closing=$(now)
 xdotool key Escape
@@ -236,7 +240,7 @@ pids+=($vandrelpid)
 window=$(timeout 30 xdotool search --sync --onlyvisible --name 'Vandrel Basic|Vandrel Basicu') ||
     fail "no main window in the second run"
 xdotool windowfocus --sync "$window"
-waitfor 20 test "$(grep -ac 'BRAILLE LINE:.*frame' "$work/orca.log")" -gt "$frames" ||
+waitfor 20 framessince "$frames" ||
     fail "Orca did not see the window of the second run"
 readfrom=$(now)
 xdotool key ctrl+s
