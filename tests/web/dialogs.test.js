@@ -13,6 +13,11 @@ test('settings', async (t) => {
   const browser = await launch();
   t.after(async () => { await browser.close(); await server.close(); });
   const {page, context, errors} = await openpage(browser, server.url);
+  // A browser with no voice (a headless Chromium) is told so at the start, in the page's language.
+  await page.locator('#firstvisit').waitFor();
+  await page.keyboard.press('Enter');
+  await page.locator('#box').waitFor();
+  assert.strictEqual(await page.locator('#box-text').textContent(), 'Prohlížeč nemá žádný hlas.');
   await enter(page);
 
   await t.test('Ctrl+E: the language dialog changes the texts at once, and OK keeps it', async () => {

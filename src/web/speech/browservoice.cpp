@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "port/port.h"
+#include "text/desktoptexts.h"
 
 #include <emscripten.h>
 
@@ -61,7 +62,7 @@ public:
     void setEventInterests(int) override
     {
         if (!browserhasvoice())
-            throw vdrerror("The browser has no voice to speak with");
+            throw vdrerror(desktoptexts::text(desktoptexts::novoice));
     }
 
     void Speak(const std::u16string& text, int flags) override
