@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // When the screen reader reads everything (chosen on the first visit), the page's voice is
 // silent, each printed line goes to a polite live region, and the entry is an ordinary labelled
-// text field whose Enter hands its text to the game.
+// text field whose Enter hands its text to the game; its function keys go to the game too.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -25,6 +25,11 @@ test('the screen reader reads everything', async (t) => {
   await page.keyboard.press('n');
   const field = page.getByRole('textbox', {name: 'Vlož data'});
   await field.waitFor();
+  assert.ok(await field.evaluate((e) => e === document.activeElement));
+  // F10 goes to the device as in the other mode, not to the browser's own menu.
+  await page.evaluate(() => window.addEventListener('keydown', (e) => { if (e.key === 'F10') window.f10taken = e.defaultPrevented; }));
+  await page.keyboard.press('F10');
+  assert.strictEqual(await page.evaluate(() => window.f10taken), true);
   assert.ok(await field.evaluate((e) => e === document.activeElement));
   await page.keyboard.type('vezmi dopis');
   assert.strictEqual(await field.inputValue(), 'vezmi dopis');

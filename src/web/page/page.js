@@ -746,7 +746,10 @@
     }
     if (e.key === 'Tab') return;
     // The screen reader's own text field edits by itself; its Enter hands the text over first.
-    if (e.target === $('entry-input') && !['Enter', 'Escape', 'ArrowUp', 'ArrowDown'].includes(e.key)) return;
+    // The function keys go to the device as in the other mode, not to the browser (F10 would
+    // open the browser's own menu).
+    if (e.target === $('entry-input') && !['Enter', 'Escape', 'ArrowUp', 'ArrowDown'].includes(e.key) &&
+        !/^F([1-9]|1[0-2])$/.test(e.key)) return;
     if (e.target === $('entry-input') && e.key === 'Enter') call('vandrel_entrytext', $('entry-input').value);
     if (e.repeat && menuitem('braille').checked && chordkeys.has(e.code)) { e.preventDefault(); return; }
     const k = keyname(e);
