@@ -708,8 +708,9 @@
   // What each key down sent, so that its release goes to the device the same.
   const down = new Map();
 
+  const functionkey = (key) => /^F([1-9]|1[0-2])$/.test(key);
   function keyname(e) {
-    if (named[e.key] || /^F([1-9]|1[0-2])$/.test(e.key)) {
+    if (named[e.key] || functionkey(e.key)) {
       const prefix = (e.ctrlKey ? 'Ctrl+' : '') + (e.altKey ? 'Alt+' : '') + (e.shiftKey ? 'Shift+' : '');
       return {name: prefix + (named[e.key] || e.key), typed: 0};
     }
@@ -749,7 +750,7 @@
     // The function keys go to the device as in the other mode, not to the browser (F10 would
     // open the browser's own menu).
     if (e.target === $('entry-input') && !['Enter', 'Escape', 'ArrowUp', 'ArrowDown'].includes(e.key) &&
-        !/^F([1-9]|1[0-2])$/.test(e.key)) return;
+        !functionkey(e.key)) return;
     if (e.target === $('entry-input') && e.key === 'Enter') call('vandrel_entrytext', $('entry-input').value);
     if (e.repeat && menuitem('braille').checked && chordkeys.has(e.code)) { e.preventDefault(); return; }
     const k = keyname(e);
@@ -834,18 +835,17 @@
   function onlytab() {
     if (!navigator.locks) return Promise.resolve();
     return new Promise((resolve) => {
+      // The lock is held while the tab lives.
+      const hold = () => {
+        notice(null);
+        resolve();
+        return new Promise(() => {});
+      };
       navigator.locks.request('vandrel-player', {ifAvailable: true}, (lock) => {
-        if (lock) {
-          resolve();
-          return new Promise(() => {});  // held while the tab lives
-        }
+        if (lock) return hold();
         notice(own('othertab'));
         document.title = `Vandrel – ${own('othertab')}`;
-        return navigator.locks.request('vandrel-player', () => {
-          notice(null);
-          resolve();
-          return new Promise(() => {});
-        });
+        return navigator.locks.request('vandrel-player', hold);
       });
     });
   }
