@@ -29,7 +29,7 @@ run: build
 
 test: build web
 	@scripts/npmdeps.sh tests/web
-	@cd $(BUILD) && ctest --output-on-failure --no-tests=error --timeout 300 -j $(JOBS)
+	@JOBS=$(JOBS) scripts/ctest.sh $(BUILD)
 
 # The web edition: the core and the page compiled by Debian's emscripten into build-web/site, a
 # static site for any web server. The carried program's translator and the wave bank come from
@@ -61,7 +61,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:exitcod
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANDREL_SANITIZE=ON >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
-	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure --no-tests=error --timeout 300 -j $(JOBS)
+	@$(SANITIZER_ENV) JOBS=$(JOBS) scripts/ctest.sh $(ASAN_BUILD)
 
 # The core, the script driver, the terminal edition and their tests built and run with Qt left
 # out, as on a machine without it (build-noqt/).
@@ -69,7 +69,7 @@ NOQT_BUILD ?= build-noqt
 test-noqt: deps
 	@cmake -S . -B $(NOQT_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=TRUE >/dev/null
 	@cmake --build $(NOQT_BUILD) -j $(JOBS)
-	@cd $(NOQT_BUILD) && ctest --output-on-failure --no-tests=error --timeout 300 -j $(JOBS)
+	@JOBS=$(JOBS) scripts/ctest.sh $(NOQT_BUILD)
 
 # Every fuzz target of fuzz/ once over its seed corpus (fuzz/run.sh TARGET SECONDS fuzzes one).
 fuzz: deps

@@ -19,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <set>
 #include <vector>
 
@@ -155,6 +156,16 @@ private:
     }
 
     static void received(std::size_t msgid, std::size_t clientid, SPDNotificationType type)
+    {
+        // spd_close cancels this thread: the event is handed over whole or not at all, never cut
+        // off halfway through the registry's lock or the post.
+        int cancelstate = 0;
+        pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &cancelstate);
+        handover(msgid, clientid, type);
+        pthread_setcancelstate(cancelstate, nullptr);
+    }
+
+    static void handover(std::size_t msgid, std::size_t clientid, SPDNotificationType type)
     {
         std::weak_ptr<client> who;
         {

@@ -857,20 +857,28 @@
     if (store.get('sharing') === null) await firstvisit();
     applysharing();
     $('page').hidden = false;
-    await voicesready();
+    await voiceslisted;
     await startplayer();
     if (document.activeElement === document.body) $('device').focus();
   }
 
-  // The browser lists its voices a moment after the page loads: the player starts once they are
-  // there (or, for a browser without any, after a short wait), so that it finds them.
+  // The browser lists its voices a moment after the page loads, and may first report an empty list:
+  // the player starts once a voice is listed, or a second after an empty list with none following,
+  // or after five seconds with no list at all, so that it reports no voice only when there is none.
+  // The wait begins with the page, beside the module's loading.
   function voicesready() {
-    if (typeof speechSynthesis === 'undefined' || speechSynthesis.getVoices().length) return Promise.resolve();
+    if (typeof speechSynthesis === 'undefined') return Promise.resolve();
     return new Promise((resolve) => {
-      const timer = setTimeout(resolve, 1500);
-      speechSynthesis.addEventListener('voiceschanged', () => { clearTimeout(timer); resolve(); }, {once: true});
+      if (speechSynthesis.getVoices().length) return resolve();
+      let timer = setTimeout(resolve, 5000);
+      speechSynthesis.addEventListener('voiceschanged', () => {
+        clearTimeout(timer);
+        if (speechSynthesis.getVoices().length) resolve();
+        else timer = setTimeout(resolve, 1000);
+      });
     });
   }
+  const voiceslisted = voicesready();
 
   document.addEventListener('keydown', onkeydown, true);
   document.addEventListener('keyup', onkeyup, true);
