@@ -6,10 +6,12 @@
 
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "platform/screenreader.h"
 #include "port/port.h"
 #include "runtime/input.h"
 #include "runtime/screen.h"
 #include "runtime/vdrcommands.h"
+#include "speech/accesskeys.h"
 #include "speech/service.h"
 #include "text/resourcelocalizer.h"
 
@@ -24,6 +26,7 @@ screencopy copy;
 std::size_t caret = 0;
 std::size_t goalcolumn = 0;
 bool scredge = false;
+std::function<void(const std::string&)> readerwords;
 
 void reset()
 {
@@ -47,6 +50,27 @@ void signal()
 {
     const double notes[] = {300, 450};
     vdrcommands::play(notes, 2, 100, 5);
+}
+
+// The words of a move: spoken, or handed to the screen reader that speaks everything.
+void say(const std::string& words)
+{
+    if (!screenreader::speaksall())
+        speakwait(words);
+    else if (screenreview::readerwords)
+        screenreview::readerwords(words);
+}
+
+// The character at the caret, by its key name.
+void saycharacter(const std::string& character)
+{
+    if (!screenreader::speaksall()) {
+        speakkey(character);
+        return;
+    }
+    const std::string name = withouttags(keyname(character));
+    if (screenreview::readerwords && !name.empty())
+        screenreview::readerwords(name);
 }
 
 // Click on the second push against an edge.
@@ -156,12 +180,14 @@ void reviewclosewords()
 
 void virtualscrmemoKeyDown(int key)
 {
-    if (!voiceready)
+    // The screen reader that speaks everything is told even where the program has no voice.
+    if (!voiceready && !screenreader::speaksall())
         return;
-    stopspeech();
+    if (voiceready)
+        stopspeech();
     if (key == keys::f2)
-        speakwait(message(31) + " " + std::to_string(copy.lineof(caret) + 1) + ", " + message(32) + " " +
-                  std::to_string(copy.columnof(caret)));
+        say(message(31) + " " + std::to_string(copy.lineof(caret) + 1) + ", " + message(32) + " " +
+            std::to_string(copy.columnof(caret)));
 }
 
 bool reviewmoves(int key, int mods)
@@ -239,7 +265,7 @@ void reviewsync(std::size_t c)
 
 void virtualscrmemoKeyUp(int key, bool ctrl)
 {
-    if (!voiceready)
+    if (!voiceready && !screenreader::speaksall())
         return;
     const std::string& text = copy.text();
     switch (key) {
@@ -248,7 +274,7 @@ void virtualscrmemoKeyUp(int key, bool ctrl)
         const std::size_t line = copy.lineof(caret);
         edge(line == 0 || line >= copy.lines().size());
         const std::string l = copy.line(line);
-        speakwait(l.empty() ? message(29) : l);
+        say(l.empty() ? message(29) : l);
         break;
     }
     case keys::left:
@@ -260,9 +286,9 @@ void virtualscrmemoKeyUp(int key, bool ctrl)
             break;
         if (!ctrl)
             // At a line's end this is the break's carriage return, named like any key.
-            speakkey(caret < text.size() ? text.substr(caret, 1) : std::string());
+            saycharacter(caret < text.size() ? text.substr(caret, 1) : std::string());
         else if (key == keys::left || key == keys::right)
-            speakwait(wordat(text, caret));
+            say(wordat(text, caret));
         break;
     default:
         break;

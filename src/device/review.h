@@ -8,6 +8,8 @@
 #include "reading.h"
 
 #include <cstddef>
+#include <functional>
+#include <string>
 
 namespace screenreview {
 
@@ -19,6 +21,10 @@ extern std::size_t goalcolumn;
 // The caret was already at an edge of the text at the previous movement key: the next push
 // against an edge clicks. Shared by the vertical and horizontal keys, kept between openings.
 extern bool scredge;
+// Where the words of a move go while the screen reader speaks everything and the program's voice
+// is silent: a front end whose screen reader cannot follow the caret by itself (a web page) hands
+// them to it. Unset, they are left to the screen reader.
+extern std::function<void(const std::string&)> readerwords;
 // Back to the start: an empty copy, the caret at its start, no edge reached.
 void reset();
 

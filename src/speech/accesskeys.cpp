@@ -30,3 +30,18 @@ std::string speakable(const std::string& utf8)
     }
     return out;
 }
+
+std::string withouttags(const std::string& text)
+{
+    std::string out;
+    bool intag = false;
+    for (char c : text) {
+        if (c == '<')
+            intag = true;
+        else if (c == '>')
+            intag = false;
+        else if (!intag)
+            out += c;
+    }
+    return out;
+}

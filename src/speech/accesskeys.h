@@ -8,3 +8,7 @@
 #include <string>
 
 std::string speakable(const std::string& utf8);
+
+// A key's name as a voice without markup says it: the tags ("<emphasis>") left out, the text
+// between them kept.
+std::string withouttags(const std::string& text);

@@ -35,6 +35,9 @@ EM_JS(void, showentry, (int open, const char* text, int caret), {
 EM_JS(void, showreview, (int open, const char* line, int column, int row), {
     Module.vandrelView.review(!!open, UTF8ToString(line), column, row);
 });
+EM_JS(void, showreviewsaid, (const char* words), {
+    Module.vandrelView.reviewsaid(UTF8ToString(words));
+});
 EM_JS(void, showmenu, (const char* state), {
     Module.vandrelView.menu(JSON.parse(UTF8ToString(state)));
 });
@@ -83,6 +86,7 @@ webview::webview()
 webview::~webview()
 {
     screen::onchange(nullptr);
+    screenreview::readerwords = nullptr;
     if (port)
         port->box = nullptr;
     pageview = nullptr;
@@ -93,6 +97,8 @@ void webview::attach(frontdevice& d, webport& p)
     device = &d;
     port = &p;
     port->box = [this](const std::string& text, bool error) { box(text, error); };
+    // The screen reader cannot follow the review's caret on the page: it is told the words.
+    screenreview::readerwords = [](const std::string& words) { showreviewsaid(codepage::toutf8(words).c_str()); };
     screen::onchange([this] { sendscreen(); });
     sendscreen();
 }

@@ -138,6 +138,30 @@
   const text = (n) => callc('vandrel_message', true, [n]);
   const plain = (caption) => caption.replace(/&(.)/g, '$1').replace(/\.\.\.$/, '');
 
+  // What the screen reader reads when it reads everything: the printed lines, politely. The lines
+  // of one burst of printing go into the live region as one addition, so that a screen reader
+  // reads them in the order printed, however it orders separate additions.
+  const telling = {
+    lines: [],
+    timer: 0,
+    add(line) {
+      this.lines.push(line);
+      if (!this.timer) this.timer = setTimeout(() => this.flush(), 60);
+    },
+    flush() {
+      this.timer = 0;
+      const burst = document.createElement('div');
+      for (const line of this.lines) {
+        const p = document.createElement('p');
+        p.textContent = line;
+        burst.append(p);
+      }
+      this.lines = [];
+      $('said').append(burst);
+      while ($('said').childElementCount > 20) $('said').firstElementChild.remove();
+    },
+  };
+
   const view = {
     screen(lines, row, column) {
       const screen = $('screen');
@@ -150,13 +174,15 @@
       });
     },
     printed(printed) {
-      // What the screen reader reads when it reads everything: each printed line, politely.
-      if (readerspeaks && printed.trim()) {
-        const line = document.createElement('div');
-        line.textContent = printed;
-        $('said').append(line);
-        while ($('said').childElementCount > 50) $('said').firstElementChild.remove();
-      }
+      if (readerspeaks && printed.trim()) telling.add(printed);
+    },
+    // The words of a review's move, for the screen reader that reads everything: each cuts off the
+    // one before, as the program's own voice does.
+    reviewsaid(words) {
+      if (!readerspeaks || !words) return;
+      const said = document.createElement('div');
+      said.textContent = words.trimEnd();
+      $('reviewsaid').replaceChildren(said);
     },
     entry(open, value, caret) {
       const entry = $('entry');
@@ -643,6 +669,7 @@
     $('device').setAttribute('role', readerspeaks ? 'region' : 'application');
     $('screen').setAttribute('aria-hidden', readerspeaks ? 'false' : 'true');
     $('said').hidden = !readerspeaks;
+    $('reviewsaid').hidden = !readerspeaks;
   }
 
   function saveramfile() {

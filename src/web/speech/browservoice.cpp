@@ -30,22 +30,6 @@ EM_JS(void, browsercancel, (), {
         speechSynthesis.cancel();
 });
 
-// The browser speaks no markup: the tags are left out, the text between them spoken.
-std::string withouttags(const std::string& text)
-{
-    std::string out;
-    bool intag = false;
-    for (char c : text) {
-        if (c == '<')
-            intag = true;
-        else if (c == '>')
-            intag = false;
-        else if (!intag)
-            out += c;
-    }
-    return out;
-}
-
 class voice;
 // The voice that owns each utterance still running or queued.
 std::map<int, voice*> utterances;
