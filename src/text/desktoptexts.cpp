@@ -23,7 +23,6 @@ const char* const texts[count][catalogue::languagecount] = {
     {"Jak má stránka mluvit?", "How should the page speak?", "Ako má stránka hovoriť?"},
     {"Stránka mluví sama (doporučeno)", "The page speaks itself (recommended)", "Stránka hovorí sama (odporúčané)"},
     {"Vše čte moje čtečka obrazovky", "My screen reader reads everything", "Všetko číta moja čítačka obrazovky"},
-    {"Pokračovat", "Continue", "Pokračovať"},
     {"Uložit paměť do souboru...", "Save the memory image to a file...", "Uložiť pamäť do súboru..."},
     {"Načíst paměť ze souboru...", "Load the memory image from a file...", "Načítať pamäť zo súboru..."},
     {"Soubor paměti musí mít nejvýše 65 536 bajtů. Nic se nezměnilo.",
@@ -44,11 +43,21 @@ const char* const texts[count][catalogue::languagecount] = {
     {"Prohlížeč nepřehraje žádný zvuk. Hra pokračuje bez hlasu a zvuků.",
      "The browser plays no sound. The game goes on without the voice and the sounds.",
      "Prehliadač neprehrá žiadny zvuk. Hra pokračuje bez hlasu a zvukov."},
+    {"Klávesy", "Keys", "Klávesy"},
+    {"Enter", "Enter", "Enter"},
+    {"Smazat", "Backspace", "Zmazať"},
+    {"Escape", "Escape", "Escape"},
+    {"Nahoru", "Up", "Hore"},
+    {"Dolů", "Down", "Dole"},
+    {"Vlevo", "Left", "Vľavo"},
+    {"Vpravo", "Right", "Vpravo"},
+    {"Nabídka", "Menu", "Ponuka"},
 };
 
 // The page's names of its texts, from welcome on.
-const char* const pagenames[] = {"welcome", "question", "self", "reader", "ok", "saveram", "loadram", "badram",
-                                 "running", "loaded", "browservoice", "ended", "novoice", "othertab", "nosound"};
+const char* const pagenames[] = {"welcome", "question", "self", "reader", "saveram", "loadram", "badram",
+                                 "running", "loaded", "browservoice", "ended", "novoice", "othertab", "nosound",
+                                 "touchkeys", "enter", "backspace", "escape", "up", "down", "left", "right", "menu"};
 static_assert(std::size(pagenames) == count - welcome);
 
 }  // namespace

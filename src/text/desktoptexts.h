@@ -22,7 +22,6 @@ enum id {
     question,          // how the page should speak
     pagespeaks,        // the page speaks itself
     readerreads,       // the screen reader reads everything
-    continuebutton,    // the first visit's button
     saveram,           // the memory image to a file
     loadram,           // the memory image from a file
     ramtoolong,        // a file larger than the memory
@@ -33,6 +32,15 @@ enum id {
     novoice,           // the browser has no voice
     othertab,          // the page plays in another tab
     nosound,           // the browser plays no sound
+    touchkeys,         // the row of keys for a touch screen
+    keyenter,          // its keys: Enter
+    keybackspace,      // Backspace
+    keyescape,         // Escape
+    keyup,             // the arrows
+    keydown,
+    keyleft,
+    keyright,
+    keymenu,           // the menu (F10)
     count
 };
 

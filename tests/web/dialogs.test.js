@@ -53,7 +53,7 @@ test('settings', async (t) => {
     await dialog.waitFor();
     assert.strictEqual(await sounds.isChecked(), false);
     await page.keyboard.press('Escape');
-    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'device');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'keys');
   });
 
   await t.test("Ctrl+H: the voice dialog lists eSpeak NG's voices and chooses one", async () => {

@@ -26,28 +26,32 @@ test('keys', async (t) => {
     const entry = page.getByRole('dialog', {name: 'Vlož data'});
     await entry.waitFor();
     await page.keyboard.type('vez');
-    await page.waitForFunction(() => document.getElementById('entry-shown').textContent.startsWith('vez'));
+    await page.waitForFunction(() => document.getElementById('entry-input').value === 'vez');
+    // The field shows the device's caret.
+    assert.strictEqual(await page.locator('#entry-input').evaluate((e) => e.selectionStart), 3);
     await page.keyboard.press('Backspace');
     await page.keyboard.type('zmi dopis');
     await page.keyboard.press('Enter');
     // The game answers, and asks again.
     await page.waitForFunction(() => document.getElementById('screen').textContent.includes('nelze vzít tento dopis.'));
     await entry.waitFor();
-    assert.strictEqual(await page.locator('#entry-shown').textContent(), ' ');
+    assert.strictEqual(await page.locator('#entry-input').inputValue(), '');
   });
 
   await t.test('Up opens the review; its keys move its caret; Escape gives the focus back', async () => {
     await page.keyboard.press('ArrowUp');
     const review = page.getByRole('dialog', {name: 'Obrazovka'});
     await review.waitFor();
-    const first = await page.locator('#review-shown').textContent();
+    const first = await page.locator('#review-input').inputValue();
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('End');
-    await page.waitForFunction((before) => document.getElementById('review-shown').textContent !== before, first);
+    await page.waitForFunction((before) => document.getElementById('review-input').value !== before, first);
+    // The caret stands at the line's end.
+    await page.waitForFunction(() => document.getElementById('review-input').selectionStart > 0);
     await page.keyboard.press('Control+ArrowLeft');
     await page.keyboard.press('Escape');
     await review.waitFor({state: 'hidden'});
-    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'entry-field');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'entry-input');
   });
 
   await t.test('Ctrl+plus and Ctrl+minus size the screen by the device\'s steps, Ctrl+0 brings it back', async () => {
@@ -80,7 +84,7 @@ test('keys', async (t) => {
     await p.keyboard.press('Alt');
     await p.waitForFunction(() => document.activeElement.textContent === 'Program');
     await p.keyboard.press('Escape');
-    await p.waitForFunction(() => document.activeElement.id === 'device');
+    await p.waitForFunction(() => document.activeElement.id === 'keys');
     await p.keyboard.press('Control+b');
     await p.waitForFunction(() =>
       [...document.querySelectorAll('[role=menuitemcheckbox]')].some((i) => i.textContent.startsWith('Braill') && i.getAttribute('aria-checked') === 'true'));
@@ -94,7 +98,7 @@ test('keys', async (t) => {
     await chord('fsjk');
     await p.getByRole('dialog', {name: 'Vlož data'}).waitFor();
     await chord('fd');
-    await p.waitForFunction(() => document.getElementById('entry-shown').textContent.trimEnd() === 'b');
+    await p.waitForFunction(() => document.getElementById('entry-input').value === 'b');
     assert.deepStrictEqual(fresh.errors, []);
   });
 

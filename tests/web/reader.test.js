@@ -15,7 +15,7 @@ test('the screen reader reads everything', async (t) => {
   t.after(async () => { await browser.close(); await server.close(); });
   const {page, errors} = await openpage(browser, server.url);
   await page.locator('#firstvisit:not([hidden])').waitFor();
-  await page.getByRole('radio', {name: /čtečka obrazovky/}).check();
+  await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
   await page.getByRole('menuitem', {name: 'Program'}).waitFor();
   if (await page.locator('#box:not([hidden])').count()) await page.keyboard.press('Enter');

@@ -187,14 +187,11 @@
     entry(open, value, caret) {
       const entry = $('entry');
       if (open) {
-        showfield('entry-shown', value, caret);
-        $('entry-input').value = value;
+        showtext($('entry-input'), value, caret);
         if (entry.hidden) {
           state.focusback = document.activeElement;
           entry.hidden = false;
-          $('entry-field').hidden = readerspeaks;
-          $('entry-input').hidden = !readerspeaks;
-          entryfield().focus();
+          $('entry-input').focus();
         }
       } else if (!entry.hidden) {
         entry.hidden = true;
@@ -205,11 +202,11 @@
     review(open, line, column) {
       const review = $('review');
       if (open) {
-        showfield('review-shown', line, column);
+        showtext($('review-input'), line.trimEnd(), column);
         if (review.hidden) {
-          state.focusback = state.entry ? entryfield() : document.activeElement;
+          state.focusback = state.entry ? $('entry-input') : document.activeElement;
           review.hidden = false;
-          $('review-field').focus();
+          $('review-input').focus();
         }
       } else if (!review.hidden) {
         review.hidden = true;
@@ -234,6 +231,8 @@
         state.dialog.fill();
       }
       $('device').setAttribute('aria-label', plain(text(26)));
+      $('keys').setAttribute('aria-label', plain(text(26)));
+      labeltouchkeys();
       $('entry-title').textContent = plain(text(23));
       $('review-title').textContent = plain(text(26));
       syncstorage();
@@ -454,22 +453,20 @@
     parent.append(text.slice(0, at), mark, text.slice(at + 1));
   }
 
-  function showfield(id, value, caret) {
-    const field = $(id);
-    field.textContent = '';
-    appendmarked(field, `${value} `, caret);
+  // A text field showing the device's text with its caret.
+  function showtext(field, value, caret) {
+    if (field.value !== value) field.value = value;
+    field.setSelectionRange(caret, caret);
   }
 
-  // What has the focus in the entry: the talking field, or in the screen reader's mode its own
-  // text field.
-  const entryfield = () => (readerspeaks ? $('entry-input') : $('entry-field'));
+  // Where the keys go: every window of the device is a text field, so that a screen reader passes
+  // the keys on (its focus or forms mode) and a touch screen shows its keyboard.
+  const keysfield = () => (state.review ? $('review-input') : state.entry ? $('entry-input') : $('keys'));
 
   function restorefocus() {
     let back = state.focusback;
     state.focusback = null;
-    if (!back || back === document.body || !document.body.contains(back) || back.closest('[hidden]')) {
-      back = state.review ? $('review-field') : state.entry ? entryfield() : $('device');
-    }
+    if (!back || back === document.body || !document.body.contains(back) || back.closest('[hidden]')) back = keysfield();
     back.focus();
   }
 
@@ -666,7 +663,6 @@
   // The talking windows are kept from the screen reader while the page speaks itself; when the
   // screen reader reads everything, the screen is a document it may read.
   function applysharing() {
-    $('device').setAttribute('role', readerspeaks ? 'region' : 'application');
     $('screen').setAttribute('aria-hidden', readerspeaks ? 'false' : 'true');
     $('said').hidden = !readerspeaks;
     $('reviewsaid').hidden = !readerspeaks;
@@ -776,9 +772,9 @@
     // The screen reader's own text field edits by itself; its Enter hands the text over first.
     // The function keys go to the device as in the other mode, not to the browser (F10 would
     // open the browser's own menu).
-    if (e.target === $('entry-input') && !['Enter', 'Escape', 'ArrowUp', 'ArrowDown'].includes(e.key) &&
-        !functionkey(e.key)) return;
-    if (e.target === $('entry-input') && e.key === 'Enter') call('vandrel_entrytext', $('entry-input').value);
+    const ownfield = readerspeaks && e.target === $('entry-input');
+    if (ownfield && !['Enter', 'Escape', 'ArrowUp', 'ArrowDown'].includes(e.key) && !functionkey(e.key)) return;
+    if (ownfield && e.key === 'Enter') call('vandrel_entrytext', $('entry-input').value);
     if (e.repeat && menuitem('braille').checked && chordkeys.has(e.code)) { e.preventDefault(); return; }
     const k = keyname(e);
     if (!k) return;
@@ -805,6 +801,74 @@
     call('vandrel_key', k.name, k.typed, 0);
   }
 
+  // A key pressed and released at once: what a touch screen's keyboard and buttons give.
+  function presskey(name, typed) {
+    call('vandrel_key', name, typed, 1);
+    call('vandrel_key', name, typed, 0);
+  }
+
+  // --- Touch screens --------------------------------------------------------------------------------
+  // Text that comes without keys (a touch screen's keyboard, dictation, an input method) goes to
+  // the device as the keys that type it, and the field keeps showing the device's own text. The
+  // screen reader's own entry field edits by itself.
+  const devicefield = (field) => [$('keys'), $('review-input')].includes(field) ||
+    (field === $('entry-input') && !readerspeaks);
+  function typetext(kind, data) {
+    if (kind === 'insertLineBreak' || kind === 'insertParagraph') presskey('Enter', 0);
+    else if (kind === 'deleteContentForward') presskey('Delete', 0);
+    else if (kind.startsWith('delete')) presskey('Backspace', 0);
+    else for (const ch of data || '') presskey(ch, 1);
+  }
+  function afterinput(field) {
+    if (field === $('keys')) {
+      typetext('insertText', field.value);
+      field.value = '';
+    } else if (field === $('entry-input')) {
+      call('vandrel_entrytext', field.value);
+    }
+  }
+  document.addEventListener('beforeinput', (e) => {
+    if (!devicefield(e.target) || !e.cancelable || e.isComposing || state.ended) return;
+    e.preventDefault();
+    typetext(e.inputType, e.data);
+  }, true);
+  // An input method's composed text arrives once it is finished.
+  document.addEventListener('compositionend', (e) => {
+    if (!devicefield(e.target) || state.ended) return;
+    typetext('insertText', e.data);
+    if (e.target === $('keys')) e.target.value = '';
+  }, true);
+  // A change that could not be held back (a browser without cancelable input events): the field
+  // is handed over as it stands.
+  document.addEventListener('input', (e) => {
+    if (devicefield(e.target) && !e.isComposing && !state.ended) afterinput(e.target);
+  }, true);
+
+  // The row of keys for a touch screen: shown once the screen is touched or where touch is the
+  // pointer; a press leaves the focus (and the on-screen keyboard) in the field.
+  function showtouchkeys() {
+    $('touchkeys').hidden = false;
+  }
+  if (window.matchMedia && matchMedia('(pointer: coarse)').matches) showtouchkeys();
+  window.addEventListener('pointerdown', (e) => { if (e.pointerType === 'touch') showtouchkeys(); }, true);
+  for (const button of $('touchkeys').children) {
+    button.addEventListener('pointerdown', (e) => e.preventDefault());
+    button.addEventListener('click', () => {
+      const key = button.dataset.key;
+      if (!$('box').hidden) {
+        if (key === 'Enter' || key === 'Escape') answerbox();
+      } else if (key === 'F10') {
+        if (!coremodal() || closing()) openmenubar();
+      } else if (player && !state.ended && $('settings').hidden) {
+        presskey(key, 0);
+      }
+    });
+  }
+  function labeltouchkeys() {
+    $('touchkeys').setAttribute('aria-label', own('touchkeys'));
+    for (const button of $('touchkeys').children) button.setAttribute('aria-label', own(button.dataset.text));
+  }
+
   // --- Start ----------------------------------------------------------------------------------------
   async function startplayer() {
     store.claim();
@@ -823,6 +887,7 @@
       $('said').hidden = false;
       $('said').textContent = own('ended');
       $('device').setAttribute('aria-label', own('ended'));
+      $('keys').setAttribute('aria-label', own('ended'));
     });
     call('vandrel_sharing', readerspeaks ? 1 : 0);
   }
@@ -833,21 +898,21 @@
       $('firstvisit-question').textContent = own('question');
       $('firstvisit-self').textContent = own('self');
       $('firstvisit-reader').textContent = own('reader');
-      $('firstvisit-ok').textContent = own('ok');
       document.documentElement.lang = langcodes[language];
       $('firstvisit').hidden = false;
-      const first = $('firstvisit').querySelector('input[checked]');
-      first.focus();
-      const done = () => {
-        readerspeaks = $('firstvisit').querySelector('input:checked').value === '1';
+      // Two buttons, not a group of choices and a button: a screen reader still reading the page
+      // moves to the second with its own Down and presses it with Enter, and the question is
+      // heard with the first as its description.
+      $('firstvisit-self').focus();
+      const choose = (reader) => {
+        if ($('firstvisit').hidden) return;
+        readerspeaks = reader;
         store.set('sharing', readerspeaks ? '1' : '0');
         $('firstvisit').hidden = true;
         resolve();
       };
-      $('firstvisit-ok').addEventListener('click', done, {once: true});
-      $('firstvisit').addEventListener('keydown', (e) => {
-        if (e.key === 'Enter' && !$('firstvisit').hidden) { e.preventDefault(); done(); }
-      });
+      $('firstvisit-self').addEventListener('click', () => choose(false));
+      $('firstvisit-reader').addEventListener('click', () => choose(true));
     });
   }
 
@@ -886,7 +951,7 @@
     $('page').hidden = false;
     await voiceslisted;
     await startplayer();
-    if (document.activeElement === document.body) $('device').focus();
+    if (document.activeElement === document.body) $('keys').focus();
   }
 
   // The browser lists its voices a moment after the page loads, and may first report an empty list:
