@@ -32,10 +32,10 @@ test('no serious or critical violation', async (t) => {
   await page.keyboard.press('Control+s');
   await page.waitForFunction(() => document.getElementById('screen').textContent.includes('chceš instrukce?'));
   await page.keyboard.press('n');
-  await page.getByRole('dialog', {name: 'Vlož data'}).waitFor();
+  await page.locator('#entry').waitFor();
   await check(page, 'the entry dialog');
   await page.keyboard.press('ArrowUp');
-  await page.getByRole('dialog', {name: 'Obrazovka'}).waitFor();
+  await page.locator('#review').waitFor();
   await check(page, 'the review');
 });
 

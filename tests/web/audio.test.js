@@ -42,10 +42,10 @@ test('speech and sound reach the audio output', async (t) => {
 
   await t.test("the review's signal sounds", async () => {
     await page.keyboard.press('n');
-    await page.getByRole('dialog', {name: 'Vlož data'}).waitFor();
+    await page.locator('#entry').waitFor();
     const before = (await heard(page)).sound;
     await page.keyboard.press('ArrowUp');
-    await page.getByRole('dialog', {name: 'Obrazovka'}).waitFor();
+    await page.locator('#review').waitFor();
     await page.waitForFunction((b) => {
       const speech = window.vandrel.speech.context();
       let other = 0;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Real keys in Chromium do on the page what they do on the desktop: Ctrl+S starts the run, the
 // entry takes typing and Enter, Up opens the review and its keys read the screen, the zoom keys
-// size the screen, a braille chord types a letter.
+// size the screen, a braille chord types a letter. While the page speaks, the focus stays in the
+// screen's text field under the talking windows.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -21,10 +22,11 @@ test('keys', async (t) => {
     assert.strictEqual(await page.getByRole('menuitem', {name: 'Program'}).count(), 1);
   });
 
-  await t.test('the entry is a dialog named Vlož data that takes typing and Enter', async () => {
+  await t.test('the entry takes typing and Enter, kept from the screen reader as the page speaks it', async () => {
     await page.keyboard.press('n');
-    const entry = page.getByRole('dialog', {name: 'Vlož data'});
+    const entry = page.locator('#entry');
     await entry.waitFor();
+    assert.strictEqual(await entry.getAttribute('aria-hidden'), 'true');
     await page.keyboard.type('vez');
     await page.waitForFunction(() => document.getElementById('entry-input').value === 'vez');
     // The field shows the device's caret.
@@ -34,13 +36,13 @@ test('keys', async (t) => {
     await page.keyboard.press('Enter');
     // The game answers, and asks again.
     await page.waitForFunction(() => document.getElementById('screen').textContent.includes('nelze vzít tento dopis.'));
-    await entry.waitFor();
-    assert.strictEqual(await page.locator('#entry-input').inputValue(), '');
+    await page.waitForFunction(() => !document.getElementById('entry').hidden &&
+      !document.getElementById('entry').dataset.closing && document.getElementById('entry-input').value === '');
   });
 
   await t.test('Up opens the review; its keys move its caret; Escape gives the focus back', async () => {
     await page.keyboard.press('ArrowUp');
-    const review = page.getByRole('dialog', {name: 'Obrazovka'});
+    const review = page.locator('#review');
     await review.waitFor();
     const first = await page.locator('#review-input').inputValue();
     await page.keyboard.press('ArrowDown');
@@ -51,7 +53,7 @@ test('keys', async (t) => {
     await page.keyboard.press('Control+ArrowLeft');
     await page.keyboard.press('Escape');
     await review.waitFor({state: 'hidden'});
-    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'entry-input');
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'keys');
   });
 
   await t.test('Ctrl+plus and Ctrl+minus size the screen by the device\'s steps, Ctrl+0 brings it back', async () => {
@@ -96,7 +98,7 @@ test('keys', async (t) => {
       for (const k of [...keys].reverse()) await p.keyboard.up(k);
     };
     await chord('fsjk');
-    await p.getByRole('dialog', {name: 'Vlož data'}).waitFor();
+    await p.locator('#entry').waitFor();
     await chord('fd');
     await p.waitForFunction(() => document.getElementById('entry-input').value === 'b');
     assert.deepStrictEqual(fresh.errors, []);

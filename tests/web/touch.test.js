@@ -41,9 +41,10 @@ test('touch only, on a narrow phone', async (t) => {
   assert.ok(await fits(), 'the 80 columns fit the width');
   await page.keyboard.insertText('n');
 
-  const entry = page.getByRole('dialog', {name: 'Vlož data'});
+  const entry = page.locator('#entry');
   await entry.waitFor();
-  assert.strictEqual(await typingfield(), 'entry-input');
+  // While the page speaks, the typing stays in the screen's field under the entry.
+  assert.strictEqual(await typingfield(), 'keys');
   const box = await entry.boundingBox();
   assert.ok(box.x >= 0 && box.x + box.width <= 360, `the entry lies within the screen: ${JSON.stringify(box)}`);
   await page.keyboard.insertText('vezmi dopis');
@@ -51,6 +52,6 @@ test('touch only, on a narrow phone', async (t) => {
   await page.getByRole('button', {name: 'Enter'}).tap();
   await page.waitForFunction(() => document.getElementById('screen').textContent.includes('nelze vzít tento dopis.'));
   await entry.waitFor();
-  assert.strictEqual(await typingfield(), 'entry-input');
+  assert.strictEqual(await typingfield(), 'keys');
   assert.deepStrictEqual(errors, []);
 });

@@ -43,7 +43,7 @@ test("the browser's voice", async (t) => {
   await page.keyboard.press('Control+s');
   await page.waitForFunction(() => window.__said.some((s) => s.includes('chceš instrukce?')));
   await page.keyboard.press('n');
-  await page.getByRole('dialog', {name: 'Vlož data'}).waitFor();
+  await page.locator('#entry').waitFor();
   const before = await page.evaluate(() => window.__said.length);
   await page.keyboard.press('v');
   await page.waitForFunction((n) => window.__said.length > n, before);

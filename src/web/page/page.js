@@ -186,33 +186,31 @@
     },
     entry(open, value, caret) {
       const entry = $('entry');
+      state.entry = open;
       if (open) {
         showtext($('entry-input'), value, caret);
-        if (entry.hidden) {
+        if (!shown(entry)) {
           state.focusback = document.activeElement;
-          entry.hidden = false;
-          $('entry-input').focus();
+          show(entry);
+          keysfield().focus();
         }
-      } else if (!entry.hidden) {
-        entry.hidden = true;
-        restorefocus();
+      } else if (shown(entry)) {
+        closewindow(entry);
       }
-      state.entry = open;
     },
     review(open, line, column) {
       const review = $('review');
+      state.review = open;
       if (open) {
         showtext($('review-input'), line.trimEnd(), column);
-        if (review.hidden) {
-          state.focusback = state.entry ? $('entry-input') : document.activeElement;
-          review.hidden = false;
-          $('review-input').focus();
+        if (!shown(review)) {
+          state.focusback = document.activeElement;
+          show(review);
+          keysfield().focus();
         }
-      } else if (!review.hidden) {
-        review.hidden = true;
-        restorefocus();
+      } else if (shown(review)) {
+        closewindow(review);
       }
-      state.review = open;
     },
     menu(m) {
       state.menu = m;
@@ -372,7 +370,7 @@
       carrylook(high);
     },
     closedialog() {
-      if (!$('settings').hidden) hidesettings();
+      if (shown($('settings'))) hidesettings();
       state.dialog = null;
       state.dialogbase = undefined;
       rundeferred();
@@ -380,10 +378,7 @@
     box(message, error) {
       const box = $('box');
       if (message === null) {
-        if (!box.hidden) {
-          box.hidden = true;
-          restorefocus();
-        }
+        if (shown(box)) closewindow(box);
         state.box = false;
         rundeferred();
         return;
@@ -400,7 +395,7 @@
     $('settings-ok').textContent = plain(text(7));
     $('settings-cancel').textContent = plain(text(8));
     fill();
-    $('settings').hidden = false;
+    show($('settings'));
     const dialog = $('settings');
     (dialog.querySelector('select') || dialog.querySelector('input:checked') || dialog.querySelector('input')).focus();
   }
@@ -412,15 +407,14 @@
   }
 
   function hidesettings() {
-    $('settings').hidden = true;
+    closewindow($('settings'));
     delete $('settings-body').dataset.kind;
-    restorefocus();
   }
 
   // Hidden at once, so that the next key goes where the dialog leaves the focus; the core's
   // windows count as open until it has closed the dialog itself.
   function answersettings(accepted) {
-    if ($('settings').hidden) return;
+    if (!shown($('settings'))) return;
     const on = $('settings-voice') ? $('settings-voice').checked : false;
     const also = $('settings-sounds') ? $('settings-sounds').checked : false;
     hidesettings();
@@ -432,8 +426,8 @@
   // answered closes runs once it has.
   const coremodal = () => state.entry || state.review || state.box || !!state.dialog;
   // Every window of the core still open has been answered and is closing.
-  const closing = () => coremodal() && !state.entry && !state.review && (!state.box || $('box').hidden) &&
-    (!state.dialog || $('settings').hidden);
+  const closing = () => coremodal() && !state.entry && !state.review && (!state.box || !shown($('box'))) &&
+    (!state.dialog || !shown($('settings')));
   function command(name) {
     if (!coremodal()) call('vandrel_command', name);
     else if (closing()) state.deferred.push(name);
@@ -459,15 +453,41 @@
     field.setSelectionRange(caret, caret);
   }
 
-  // Where the keys go: every window of the device is a text field, so that a screen reader passes
-  // the keys on (its focus or forms mode) and a touch screen shows its keyboard.
-  const keysfield = () => (state.review ? $('review-input') : state.entry ? $('entry-input') : $('keys'));
+  // Where the keys go: a text field, so that a screen reader passes the keys on (its focus or forms
+  // mode) and a touch screen shows its keyboard. While the page speaks, the focus stays in the
+  // screen's field under the talking windows (the keys go to the window on top all the same), so
+  // the screen reader hears of no window coming and going; when the screen reader reads
+  // everything, each window's own field has the focus.
+  const keysfield = () => (!readerspeaks ? $('keys') : state.review ? $('review-input') :
+    state.entry ? $('entry-input') : $('keys'));
 
-  function restorefocus() {
+  // The focus goes back where it was before the window that closes (leaving) opened.
+  function restorefocus(leaving) {
     let back = state.focusback;
     state.focusback = null;
-    if (!back || back === document.body || !document.body.contains(back) || back.closest('[hidden]')) back = keysfield();
+    if (!back || back === document.body || !document.body.contains(back) || back.closest('[hidden], [data-closing]') ||
+        (leaving && leaving.contains(back))) back = keysfield();
     back.focus();
+  }
+
+  // A window closes: the focus moves out first, then the window goes. A screen reader that sees
+  // the focused control vanish first takes its own guess at the focus, and the focus that follows
+  // no longer counts as a change (Orca then stays in browse mode, the keys never reach the game).
+  // The window leaves the page a moment later, in a later update of the accessibility tree than
+  // the focus; meanwhile it counts as closed.
+  function closewindow(element) {
+    restorefocus(element);
+    element.dataset.closing = '1';
+    setTimeout(() => {
+      if (!element.dataset.closing) return;
+      delete element.dataset.closing;
+      element.hidden = true;
+    }, 100);
+  }
+  const shown = (element) => !element.hidden && !element.dataset.closing;
+  function show(element) {
+    delete element.dataset.closing;
+    element.hidden = false;
   }
 
   // The browser's voice, in the SAPI 5 slot.
@@ -664,6 +684,8 @@
   // screen reader reads everything, the screen is a document it may read.
   function applysharing() {
     $('screen').setAttribute('aria-hidden', readerspeaks ? 'false' : 'true');
+    talkingwindow($('entry'), !readerspeaks);
+    talkingwindow($('review'), !readerspeaks);
     $('said').hidden = !readerspeaks;
     $('reviewsaid').hidden = !readerspeaks;
   }
@@ -690,14 +712,24 @@
     if (taken) keepram();
   }
 
+  // The device speaks its own boxes while the page speaks: the screen reader is kept from them, as
+  // from the entry and the review, and the focus stays where the keys go.
   function showbox(title, message) {
+    const talking = !readerspeaks && !$('box').dataset.own;
     state.focusback = document.activeElement;
     $('box-title').textContent = title;
     $('box-text').textContent = message;
     $('box-ok').textContent = plain(text(7)) || 'OK';
-    $('box').hidden = false;
-    $('box-ok').focus();
-    if (readerspeaks) view.printed(message);
+    talkingwindow($('box'), talking);
+    show($('box'));
+    if (!talking) $('box-ok').focus();
+  }
+
+  // A window that talks by itself is hidden from the screen reader and takes no focus.
+  function talkingwindow(element, talking) {
+    if (talking) element.setAttribute('aria-hidden', 'true');
+    else element.removeAttribute('aria-hidden');
+    for (const control of element.querySelectorAll('input, button')) control.tabIndex = talking ? -1 : 0;
   }
 
   // A box of the page's own, answered as the core's are.
@@ -709,13 +741,11 @@
   function answerbox() {
     if ($('box').dataset.own) {
       delete $('box').dataset.own;
-      $('box').hidden = true;
-      restorefocus();
+      closewindow($('box'));
     } else {
       // Hidden at once, so that the next key already goes where the box leaves the focus; it
       // counts as open until the core has closed it.
-      $('box').hidden = true;
-      restorefocus();
+      closewindow($('box'));
       call('vandrel_boxanswered');
     }
   }
@@ -747,14 +777,14 @@
   }
 
   function onkeydown(e) {
-    if (!$('firstvisit').hidden) return;
-    if (!$('box').hidden) {
+    if (shown($('firstvisit'))) return;
+    if (shown($('box'))) {
       if (['Enter', 'Escape', ' '].includes(e.key)) { e.preventDefault(); answerbox(); }
       else if (e.key !== 'Tab') e.preventDefault();
       return;
     }
     if (e.target.closest && e.target.closest('#menubar')) { menukey(e); return; }
-    if (!$('settings').hidden) {
+    if (shown($('settings'))) {
       if (e.key === 'Escape') { e.preventDefault(); answersettings(false); }
       else if (e.key === 'Enter' && e.target.tagName !== 'BUTTON') { e.preventDefault(); answersettings(true); }
       return;
@@ -789,7 +819,7 @@
   }
 
   function onkeyup(e) {
-    if (e.key === 'Alt' && state.altalone && (!coremodal() || closing()) && $('firstvisit').hidden) {
+    if (e.key === 'Alt' && state.altalone && (!coremodal() || closing()) && !shown($('firstvisit'))) {
       state.altalone = false;
       e.preventDefault();
       openmenubar();
@@ -855,11 +885,11 @@
     button.addEventListener('pointerdown', (e) => e.preventDefault());
     button.addEventListener('click', () => {
       const key = button.dataset.key;
-      if (!$('box').hidden) {
+      if (shown($('box'))) {
         if (key === 'Enter' || key === 'Escape') answerbox();
       } else if (key === 'F10') {
         if (!coremodal() || closing()) openmenubar();
-      } else if (player && !state.ended && $('settings').hidden) {
+      } else if (player && !state.ended && !shown($('settings'))) {
         presskey(key, 0);
       }
     });
@@ -904,11 +934,12 @@
       // moves to the second with its own Down and presses it with Enter, and the question is
       // heard with the first as its description.
       $('firstvisit-self').focus();
+      let chosen = false;
       const choose = (reader) => {
-        if ($('firstvisit').hidden) return;
+        if (chosen) return;
+        chosen = true;
         readerspeaks = reader;
         store.set('sharing', readerspeaks ? '1' : '0');
-        $('firstvisit').hidden = true;
         resolve();
       };
       $('firstvisit-self').addEventListener('click', () => choose(false));
@@ -949,9 +980,9 @@
     if (store.get('sharing') === null) await firstvisit();
     applysharing();
     $('page').hidden = false;
+    closewindow($('firstvisit'));
     await voiceslisted;
     await startplayer();
-    if (document.activeElement === document.body) $('keys').focus();
   }
 
   // The browser lists its voices a moment after the page loads, and may first report an empty list:
