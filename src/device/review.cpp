@@ -11,7 +11,6 @@
 #include "runtime/input.h"
 #include "runtime/screen.h"
 #include "runtime/vdrcommands.h"
-#include "speech/accesskeys.h"
 #include "speech/service.h"
 #include "text/resourcelocalizer.h"
 
@@ -52,25 +51,14 @@ void signal()
     vdrcommands::play(notes, 2, 100, 5);
 }
 
-// The words of a move: spoken, or handed to the screen reader that speaks everything.
+// Words beyond what the review's field shows: spoken, or handed to the screen reader that speaks
+// everything.
 void say(const std::string& words)
 {
     if (!screenreader::speaksall())
         speakwait(words);
     else if (screenreview::readerwords)
         screenreview::readerwords(words);
-}
-
-// The character at the caret, by its key name.
-void saycharacter(const std::string& character)
-{
-    if (!screenreader::speaksall()) {
-        speakkey(character);
-        return;
-    }
-    const std::string name = withouttags(keyname(character));
-    if (screenreview::readerwords && !name.empty())
-        screenreview::readerwords(name);
 }
 
 // Click on the second push against an edge.
@@ -265,7 +253,7 @@ void reviewsync(std::size_t c)
 
 void virtualscrmemoKeyUp(int key, bool ctrl)
 {
-    if (!voiceready && !screenreader::speaksall())
+    if (!voiceready)
         return;
     const std::string& text = copy.text();
     switch (key) {
@@ -274,7 +262,7 @@ void virtualscrmemoKeyUp(int key, bool ctrl)
         const std::size_t line = copy.lineof(caret);
         edge(line == 0 || line >= copy.lines().size());
         const std::string l = copy.line(line);
-        say(l.empty() ? message(29) : l);
+        speakwait(l.empty() ? message(29) : l);
         break;
     }
     case keys::left:
@@ -286,9 +274,9 @@ void virtualscrmemoKeyUp(int key, bool ctrl)
             break;
         if (!ctrl)
             // At a line's end this is the break's carriage return, named like any key.
-            saycharacter(caret < text.size() ? text.substr(caret, 1) : std::string());
+            speakkey(caret < text.size() ? text.substr(caret, 1) : std::string());
         else if (key == keys::left || key == keys::right)
-            say(wordat(text, caret));
+            speakwait(wordat(text, caret));
         break;
     default:
         break;

@@ -21,9 +21,9 @@ extern std::size_t goalcolumn;
 // The caret was already at an edge of the text at the previous movement key: the next push
 // against an edge clicks. Shared by the vertical and horizontal keys, kept between openings.
 extern bool scredge;
-// Where the words of a move go while the screen reader speaks everything and the program's voice
-// is silent: a front end whose screen reader cannot follow the caret by itself (a web page) hands
-// them to it. Unset, they are left to the screen reader.
+// Where the review's words beyond its text and caret go (F2's line and column) while the screen
+// reader speaks everything and the program's voice is silent: the screen reader reads the moves
+// from the review's own field, but it cannot know these. Unset, they are not said.
 extern std::function<void(const std::string&)> readerwords;
 // Back to the start: an empty copy, the caret at its start, no edge reached.
 void reset();

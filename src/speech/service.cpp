@@ -165,7 +165,12 @@ void speakkey(const std::string& text)
         return;
     if (text.size() == 1 && iscapital(text[0]) && capitalnote)
         capitalnote();
-    const std::string name = keyname(text);
+    std::string name;
+    for (const echokeytype& entry : echokeys)
+        if (entry.keychar == static_cast<unsigned char>(text[0])) {
+            name = entry.keyname;
+            break;
+        }
     if (name.empty())
         return;
     if (usesapi5) {
@@ -176,16 +181,6 @@ void speakkey(const std::string& text)
         return;
     textdata(name);
     waitwhilespeaking(sapi4speaking, "SAPI 4", name.size());
-}
-
-std::string keyname(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    for (const echokeytype& entry : echokeys)
-        if (entry.keychar == static_cast<unsigned char>(text[0]))
-            return entry.keyname;
-    return {};
 }
 
 void stopspeech()

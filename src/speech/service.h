@@ -37,9 +37,6 @@ void speakwait(const std::string& text);
 void speaknowait(const std::string& text);
 // Speaks the key name of the first character of text (a single capital letter first gets a note).
 void speakkey(const std::string& text);
-// The name that the key-name file gives the key that types text's first character, as written
-// (markup included); empty when it names none.
-std::string keyname(const std::string& text);
 // Cuts off the speech in progress and drops what is queued.
 void stopspeech();
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // When the screen reader reads everything (chosen on the first visit), the page's voice is
-// silent, the printed lines go to a polite live region in order, the review's words to an
-// assertive one, and the entry is an ordinary labelled text field whose Enter hands its text to
-// the game; its function keys go to the game too.
+// silent, the printed lines go to a polite live region in order, the entry is an ordinary labelled
+// text field whose Enter hands its text to the game (its function keys go to the game too), and
+// the review a read-only one.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -37,22 +37,24 @@ test('the screen reader reads everything', async (t) => {
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.querySelector('[aria-live=polite]').textContent.includes('nelze vzít tento dopis.'));
   assert.ok((await live.textContent()).length > 0);
-  // The lines printed together reach the live region in their order, as one addition.
-  const burst = await live.evaluate((e) => [...e.lastElementChild.children].map((p) => p.textContent.trim()));
-  assert.ok(burst.length >= 1 && burst.at(-1).includes('nelze vzít tento dopis.'), JSON.stringify(burst));
+  // The lines printed together reach the live region in their order, as one text.
+  const burst = await live.evaluate((e) => e.lastElementChild.textContent.split('\n'));
+  assert.ok(burst.at(-1).includes('nelze vzít tento dopis.'), JSON.stringify(burst));
 
-  // The review's moves are told to the screen reader: a line, then a character by its name.
-  const told = page.locator('[aria-live=assertive]');
+  // The review is a read-only text field with the focus: the screen reader reads its line and
+  // follows its caret; F2's line and column, which the field cannot show, go to an assertive region.
   await page.keyboard.press('ArrowUp');
-  await page.locator('#review:not([hidden])').waitFor();
+  const review = page.getByRole('textbox', {name: 'Obrazovka'});
+  await review.waitFor();
+  assert.ok(await review.evaluate((e) => e === document.activeElement && e.readOnly));
   const lines = await page.evaluate(() => document.querySelector('#screen').textContent.split('\n').map((l) => l.trimEnd()));
   await page.keyboard.press('ArrowDown');
-  await page.waitForFunction(() => document.querySelector('[aria-live=assertive]').textContent !== '');
-  assert.strictEqual(await told.textContent(), lines[1] || 'prázdný řádek');
-  await page.keyboard.press('ArrowUp');
+  await page.waitForFunction((line) => document.getElementById('review-input').value === line, lines[1]);
   await page.keyboard.press('ArrowRight');
-  await page.waitForFunction((first) => document.querySelector('[aria-live=assertive]').textContent !== first, lines[1]);
-  assert.strictEqual((await told.textContent()).toLowerCase(), lines[0][1].toLowerCase());
+  await page.waitForFunction(() => document.getElementById('review-input').selectionStart === 1);
+  await page.keyboard.press('F2');
+  await page.waitForFunction(() => document.querySelector('[aria-live=assertive]').textContent !== '');
+  assert.strictEqual(await page.locator('[aria-live=assertive]').textContent(), 'řádek 2, sloupec 2');
   await page.keyboard.press('Escape');
   await page.locator('#review').waitFor({state: 'hidden'});
   // Nothing was said by the page itself.

@@ -139,8 +139,8 @@
   const plain = (caption) => caption.replace(/&(.)/g, '$1').replace(/\.\.\.$/, '');
 
   // What the screen reader reads when it reads everything: the printed lines, politely. The lines
-  // of one burst of printing go into the live region as one addition, so that a screen reader
-  // reads them in the order printed, however it orders separate additions.
+  // of one burst of printing go into the live region as one text, so that a screen reader reads
+  // them in the order printed, however it orders separate additions (Orca mixes them).
   const telling = {
     lines: [],
     timer: 0,
@@ -151,11 +151,7 @@
     flush() {
       this.timer = 0;
       const burst = document.createElement('div');
-      for (const line of this.lines) {
-        const p = document.createElement('p');
-        p.textContent = line;
-        burst.append(p);
-      }
+      burst.textContent = this.lines.join('\n');
       this.lines = [];
       $('said').append(burst);
       while ($('said').childElementCount > 20) $('said').firstElementChild.remove();
@@ -176,8 +172,8 @@
     printed(printed) {
       if (readerspeaks && printed.trim()) telling.add(printed);
     },
-    // The words of a review's move, for the screen reader that reads everything: each cuts off the
-    // one before, as the program's own voice does.
+    // The review's words beyond its field (F2's line and column), for the screen reader that reads
+    // everything: each cuts off the one before, as the program's own voice does.
     reviewsaid(words) {
       if (!readerspeaks || !words) return;
       const said = document.createElement('div');
@@ -229,7 +225,6 @@
         state.dialog.fill();
       }
       $('device').setAttribute('aria-label', plain(text(26)));
-      $('keys').setAttribute('aria-label', plain(text(26)));
       labeltouchkeys();
       $('entry-title').textContent = plain(text(23));
       $('review-title').textContent = plain(text(26));
@@ -895,6 +890,7 @@
     });
   }
   function labeltouchkeys() {
+    $('keys').setAttribute('aria-label', own('touchkeys'));
     $('touchkeys').setAttribute('aria-label', own('touchkeys'));
     for (const button of $('touchkeys').children) button.setAttribute('aria-label', own(button.dataset.text));
   }
@@ -980,6 +976,7 @@
     if (store.get('sharing') === null) await firstvisit();
     applysharing();
     $('page').hidden = false;
+    labeltouchkeys();
     closewindow($('firstvisit'));
     await voiceslisted;
     await startplayer();
