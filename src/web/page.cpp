@@ -32,8 +32,8 @@ EM_JS(void, showprinted, (const char* text), {
 EM_JS(void, showentry, (int open, const char* text, int caret), {
     Module.vandrelView.entry(!!open, UTF8ToString(text), caret);
 });
-EM_JS(void, showreview, (int open, const char* line, int column, int row), {
-    Module.vandrelView.review(!!open, UTF8ToString(line), column, row);
+EM_JS(void, showreview, (int open, const char* text, int caret), {
+    Module.vandrelView.review(!!open, UTF8ToString(text), caret);
 });
 EM_JS(void, showreviewsaid, (const char* words), {
     Module.vandrelView.reviewsaid(UTF8ToString(words));
@@ -139,16 +139,25 @@ void webview::reviewshown()
 
 void webview::reviewchanged()
 {
+    // The copy's lines, each ended by one line feed, and the caret in them.
     const screencopy& copy = screenreview::copy;
     const std::size_t line = copy.lineof(screenreview::caret);
-    const std::string& text = copy.lines()[line];
-    showreview(1, codepage::toutf8(text).c_str(), static_cast<int>(screenreview::caret - copy.linestart(line)),
-               static_cast<int>(line));
+    std::string text;
+    std::size_t caret = 0;
+    for (std::size_t n = 0; n < copy.lines().size(); ++n) {
+        if (n == line)
+            caret = text.size();
+        text += copy.lines()[n] + '\n';
+    }
+    if (line >= copy.lines().size())
+        caret = text.size();
+    caret += screenreview::caret - copy.linestart(line);
+    showreview(1, codepage::toutf8(text).c_str(), static_cast<int>(caret));
 }
 
 void webview::reviewhidden()
 {
-    showreview(0, "", 0, 0);
+    showreview(0, "", 0);
 }
 
 void webview::showtexts()

@@ -44,12 +44,14 @@ test('keys', async (t) => {
     await page.keyboard.press('ArrowUp');
     const review = page.locator('#review');
     await review.waitFor();
-    const first = await page.locator('#review-input').inputValue();
+    // The field holds the screen's copy; the caret moves to the second line's end.
+    const copy = (await page.locator('#review-input').inputValue()).split('\n');
+    assert.ok(copy.length >= 24, `the copy has ${copy.length} lines`);
+    assert.strictEqual(await page.locator('#review-input').evaluate((e) => e.selectionStart), 0);
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('End');
-    await page.waitForFunction((before) => document.getElementById('review-input').value !== before, first);
-    // The caret stands at the line's end.
-    await page.waitForFunction(() => document.getElementById('review-input').selectionStart > 0);
+    await page.waitForFunction((end) => document.getElementById('review-input').selectionStart === end,
+      copy[0].length + 1 + copy[1].length);
     await page.keyboard.press('Control+ArrowLeft');
     await page.keyboard.press('Escape');
     await review.waitFor({state: 'hidden'});

@@ -47,11 +47,11 @@ test('the screen reader reads everything', async (t) => {
   const review = page.getByRole('textbox', {name: 'Obrazovka'});
   await review.waitFor();
   assert.ok(await review.evaluate((e) => e === document.activeElement && e.readOnly));
-  const lines = await page.evaluate(() => document.querySelector('#screen').textContent.split('\n').map((l) => l.trimEnd()));
+  const second = (await review.inputValue()).indexOf('\n') + 1;
   await page.keyboard.press('ArrowDown');
-  await page.waitForFunction((line) => document.getElementById('review-input').value === line, lines[1]);
+  await page.waitForFunction((at) => document.getElementById('review-input').selectionStart === at, second);
   await page.keyboard.press('ArrowRight');
-  await page.waitForFunction(() => document.getElementById('review-input').selectionStart === 1);
+  await page.waitForFunction((at) => document.getElementById('review-input').selectionStart === at, second + 1);
   await page.keyboard.press('F2');
   await page.waitForFunction(() => document.querySelector('[aria-live=assertive]').textContent !== '');
   assert.strictEqual(await page.locator('[aria-live=assertive]').textContent(), 'řádek 2, sloupec 2');

@@ -194,11 +194,11 @@
         closewindow(entry);
       }
     },
-    review(open, line, column) {
+    review(open, copy, caret) {
       const review = $('review');
       state.review = open;
       if (open) {
-        showtext($('review-input'), line.trimEnd(), column);
+        showtext($('review-input'), copy, caret);
         if (!shown(review)) {
           state.focusback = document.activeElement;
           show(review);
@@ -724,7 +724,7 @@
   function talkingwindow(element, talking) {
     if (talking) element.setAttribute('aria-hidden', 'true');
     else element.removeAttribute('aria-hidden');
-    for (const control of element.querySelectorAll('input, button')) control.tabIndex = talking ? -1 : 0;
+    for (const control of element.querySelectorAll('input, textarea, button')) control.tabIndex = talking ? -1 : 0;
   }
 
   // A box of the page's own, answered as the core's are.
