@@ -52,12 +52,13 @@ const char* const texts[count][catalogue::languagecount] = {
     {"Vlevo", "Left", "Vľavo"},
     {"Vpravo", "Right", "Vpravo"},
     {"Nabídka", "Menu", "Ponuka"},
+    {"Chyba", "Error", "Chyba"},
 };
 
 // The page's names of its texts, from welcome on.
 const char* const pagenames[] = {"welcome", "question", "self", "reader", "saveram", "loadram", "badram",
                                  "running", "loaded", "browservoice", "ended", "novoice", "othertab", "nosound",
-                                 "touchkeys", "enter", "backspace", "escape", "up", "down", "left", "right", "menu"};
+                                 "touchkeys", "enter", "backspace", "escape", "up", "down", "left", "right", "menu", "error"};
 static_assert(std::size(pagenames) == count - welcome);
 
 }  // namespace

@@ -41,6 +41,7 @@ enum id {
     keyleft,
     keyright,
     keymenu,           // the menu (F10)
+    errortitle,        // an error box's title
     count
 };
 

@@ -379,7 +379,7 @@
         return;
       }
       state.box = true;
-      showbox(error ? 'Error' : plain(text(1)), message);
+      showbox(error ? own('error') : plain(text(1)), message);
     },
   };
 
@@ -707,17 +707,14 @@
     if (taken) keepram();
   }
 
-  // The device speaks its own boxes while the page speaks: the screen reader is kept from them, as
-  // from the entry and the review, and the focus stays where the keys go.
+  // The device does not speak its boxes: in both ways of sharing, the screen reader reads them.
   function showbox(title, message) {
-    const talking = !readerspeaks && !$('box').dataset.own;
     state.focusback = document.activeElement;
     $('box-title').textContent = title;
     $('box-text').textContent = message;
     $('box-ok').textContent = plain(text(7)) || 'OK';
-    talkingwindow($('box'), talking);
     show($('box'));
-    if (!talking) $('box-ok').focus();
+    $('box-ok').focus();
   }
 
   // A window that talks by itself is hidden from the screen reader and takes no focus.
