@@ -53,12 +53,15 @@ const char* const texts[count][catalogue::languagecount] = {
     {"Vpravo", "Right", "Vpravo"},
     {"Nabídka", "Menu", "Ponuka"},
     {"Chyba", "Error", "Chyba"},
+    {"Braillovo psaní", "Braille input", "Braillovo písanie"},
+    {"bod", "dot", "bod"},
 };
 
 // The page's names of its texts, from welcome on.
 const char* const pagenames[] = {"welcome", "question", "self", "reader", "saveram", "loadram", "badram",
                                  "running", "loaded", "browservoice", "ended", "novoice", "othertab", "nosound",
-                                 "touchkeys", "enter", "backspace", "escape", "up", "down", "left", "right", "menu", "error"};
+                                 "touchkeys", "enter", "backspace", "escape", "up", "down", "left", "right", "menu", "error",
+                                 "braillezones", "dot"};
 static_assert(std::size(pagenames) == count - welcome);
 
 }  // namespace

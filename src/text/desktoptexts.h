@@ -42,6 +42,8 @@ enum id {
     keyright,
     keymenu,           // the menu (F10)
     errortitle,        // an error box's title
+    braillezones,      // the six touch zones of braille input
+    braillezone,       // one of them, before its dot's number
     count
 };
 

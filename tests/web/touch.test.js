@@ -2,7 +2,7 @@
 // A phone, by touch alone (Chromium's phone emulation, 360 CSS px wide): the page fits the width,
 // the menu starts the run, the one-key question and a command are answered from the on-screen
 // keyboard (text without key events) with a focused text field each time, and the touch row's
-// Enter hands the command over.
+// Enter hands the command over; with the braille keyboard on, six touch zones type chords.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -54,4 +54,41 @@ test('touch only, on a narrow phone', async (t) => {
   await entry.waitFor();
   assert.strictEqual(await typingfield(), 'keys');
   assert.deepStrictEqual(errors, []);
+});
+
+test('six-dot braille by touch: each chord of fingers types its letter', async (t) => {
+  const server = await site();
+  const browser = await launch();
+  t.after(async () => { await browser.close(); await server.close(); });
+  const context = await browser.newContext({viewport: {width: 412, height: 900}, isMobile: true, hasTouch: true});
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.getByRole('button', {name: /Stránka mluví sama/}).tap();
+  await page.locator('#box:not([hidden])').waitFor();
+  await page.locator('#box-ok').tap();
+  // The braille keyboard switched on from the menu, by touch: the six zones show.
+  await page.getByRole('menuitem', {name: 'Nastavení'}).tap();
+  await page.getByRole('menuitemcheckbox', {name: /^Braill/}).tap();
+  const zones = page.getByRole('group', {name: 'Braillovo psaní'});
+  await zones.waitFor();
+  await page.getByRole('menuitem', {name: 'Program'}).tap();
+  await page.getByRole('menuitem', {name: /^Spustit/}).tap();
+  await page.waitForFunction(() => document.getElementById('screen').textContent.includes('chceš instrukce?'));
+
+  // A chord: all its fingers down on their zones, then all up.
+  const cdp = await context.newCDPSession(page);
+  const chord = async (dots) => {
+    const points = [];
+    for (const [i, dot] of [...dots].entries()) {
+      const box = await zones.getByRole('button', {name: `bod ${dot}`}).boundingBox();
+      points.push({x: box.x + box.width / 2, y: box.y + box.height / 2, id: i + 1});
+    }
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: points});
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  };
+  // n is dots 1, 3, 4 and 5; b is dots 1 and 2.
+  await chord('1345');
+  await page.locator('#entry').waitFor();
+  await chord('12');
+  await page.waitForFunction(() => document.getElementById('entry-input').value === 'b');
 });

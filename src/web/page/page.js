@@ -226,6 +226,7 @@
       }
       $('device').setAttribute('aria-label', plain(text(26)));
       labeltouchkeys();
+      showbraillezones();
       $('entry-title').textContent = plain(text(23));
       $('review-title').textContent = plain(text(26));
       syncstorage();
@@ -869,8 +870,41 @@
   // The row of keys for a touch screen: shown once the screen is touched or where touch is the
   // pointer; a press leaves the focus (and the on-screen keyboard) in the field.
   function showtouchkeys() {
-    $('touchkeys').hidden = false;
+    document.body.classList.add('touch');
+    $('touchpanel').hidden = false;
+    showbraillezones();
   }
+  // The page keeps room below for the panel, so that nothing stays under it.
+  if (window.ResizeObserver)
+    new ResizeObserver(() => { $('page').style.paddingBottom = `${$('touchpanel').offsetHeight}px`; }).observe($('touchpanel'));
+
+  // Six-dot braille on a touch screen, while the braille keyboard is on: each finger on a zone
+  // holds its dot's key (F D S J K L) until it lifts, and the device takes the chord once all are
+  // up, as from the keyboard. The zones take the touches whole (no scrolling or zooming there).
+  function showbraillezones() {
+    $('brailletouch').hidden = $('touchpanel').hidden || !menuitem('braille').checked;
+  }
+  const fingers = new Map();
+  for (const zone of $('brailletouch').children) {
+    zone.textContent = zone.dataset.dot;
+    zone.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      if (fingers.has(e.pointerId) || !player || state.ended) return;
+      fingers.set(e.pointerId, zone);
+      if (zone.setPointerCapture) zone.setPointerCapture(e.pointerId);
+      zone.classList.add('down');
+      call('vandrel_key', zone.dataset.key, 1, 1);
+    });
+  }
+  function lift(e) {
+    const zone = fingers.get(e.pointerId);
+    if (!zone) return;
+    fingers.delete(e.pointerId);
+    zone.classList.remove('down');
+    call('vandrel_key', zone.dataset.key, 1, 0);
+  }
+  $('brailletouch').addEventListener('pointerup', lift);
+  $('brailletouch').addEventListener('pointercancel', lift);
   if (window.matchMedia && matchMedia('(pointer: coarse)').matches) showtouchkeys();
   window.addEventListener('pointerdown', (e) => { if (e.pointerType === 'touch') showtouchkeys(); }, true);
   for (const button of $('touchkeys').children) {
@@ -889,6 +923,8 @@
   function labeltouchkeys() {
     $('keys').setAttribute('aria-label', own('touchkeys'));
     $('touchkeys').setAttribute('aria-label', own('touchkeys'));
+    $('brailletouch').setAttribute('aria-label', own('braillezones'));
+    for (const zone of $('brailletouch').children) zone.setAttribute('aria-label', `${own('dot')} ${zone.dataset.dot}`);
     for (const button of $('touchkeys').children) button.setAttribute('aria-label', own(button.dataset.text));
   }
 
