@@ -20,8 +20,9 @@ bench="libpulse-dev libx11-dev libxtst-dev xvfb dbus-daemon libglib2.0-bin at-sp
   pulseaudio espeak-ng"
 # The test build builds the benchmarks' programs too.
 # The window tests run under two fixed fonts of different widths, and read the menus over AT-SPI.
+# The web page's checks drive Firefox ESR as well as Chromium.
 test="libgtest-dev python3 python3-pyatspi desktop-file-utils appstream man-db orca openbox xdotool brltty
-  fontconfig fonts-dejavu-core fonts-noto-mono $bench"
+  fontconfig fonts-dejavu-core fonts-noto-mono firefox-esr $bench"
 fuzz="clang libclang-rt-14-dev zlib1g-dev"
 deb="build-essential debhelper dpkg-dev lintian libopenal-data"
 # Node.js and npm are looked for as commands: a machine may have them from elsewhere.
