@@ -1003,7 +1003,10 @@
   }
 
   async function main() {
-    await vandrelModule.load();
+    // The module and its data files load while the page shows and the first visit asks: the page
+    // is there as soon as its own texts are.
+    const loading = vandrelModule.load();
+    loading.catch(() => {});
     owntexts = await fetch('texts.json').then((r) => r.json());
     await onlytab();
     if (store.get('sharing') === null) await firstvisit();
@@ -1011,6 +1014,7 @@
     $('page').hidden = false;
     labeltouchkeys();
     closewindow($('firstvisit'));
+    await loading;
     await voiceslisted;
     await startplayer();
   }
