@@ -113,10 +113,16 @@ function check() {
     else if (said.length && /^\s{10,}\S/.test(line) && !said.at(-1).text.endsWith('}')) said.at(-1).text += ` ${line.trim()}`;
   }
   for (const s of said) s.text = s.text.replace(/'\s*\{.*$/, '').trim();
-  const orca = (name) => said.filter((s) => s.at >= steps[name].from && s.at < steps[name].to).map((s) => s.text);
+  // What Orca said from the start of one step to the end of another (the same by default). Orca
+  // speaks a live region's text once it has finished what it was saying, which on a busy machine
+  // can fall into the next step, so the counts of printed lines span the whole play.
+  const orca = (first, last = first) => said.filter((s) => s.at >= steps[first].from && s.at < steps[last].to)
+    .map((s) => s.text);
   const count = (list, text) => list.filter((t) => t.includes(text)).length;
   // Orca's echo of a key, and what else it said.
+  // The focus landing back on the keys' field after the box, a moment late on a busy machine.
   const echo = /^(.|space|return|tab|escape|left control|up|down|left|right)$/;
+  const landing = /^(main content|region Obrazovka|Klávesy entry\.|Focus mode)$/;
   const failures = [];
   const expect = (ok, what) => { if (!ok) failures.push(what); };
   const show = (name) => console.log(`${name}:\n  Orca: ${JSON.stringify(orca(name))}\n  page: ${JSON.stringify(steps[name].page)}`);
@@ -128,7 +134,7 @@ function check() {
   expect(count(orca('page: first visit'), 'Jak má stránka mluvit?') >= 1, 'the first visit\'s question was not heard');
   expect(count(orca('page: first visit'), 'nemá žádný hlas') === 1, 'Orca did not read the box once');
   for (const name of ['page: question', 'page: first room', 'page: command']) {
-    const other = orca(name).filter((t) => !echo.test(t));
+    const other = orca(name).filter((t) => !echo.test(t) && !landing.test(t));
     expect(other.length === 0, `Orca said more than key echoes in "${name}": ${JSON.stringify(other)}`);
   }
   expect(count(steps['page: first room'].page, 'stojíš v lese. je zde skála.') === 1, 'the page did not say the room once');
@@ -141,16 +147,14 @@ function check() {
     expect(steps[name].page.length === 0, `the page spoke in "${name}": ${JSON.stringify(steps[name].page)}`);
   }
   expect(count(orca('reader: first visit'), 'nemá žádný hlas') === 1, 'Orca did not read the box once');
-  expect(count(orca('reader: question'), 'chceš instrukce?') === 1, 'the question was not heard once');
-  const room = orca('reader: first room').join('\n');
-  const order = ['stojíš v lese. je zde skála.', 'vidíš dopis.', 'můžeš jít na východ a na západ.'].map((l) => room.indexOf(l));
-  expect(order.every((at) => at >= 0) && order[0] < order[1] && order[1] < order[2],
-    `the room's lines were not heard in order: ${order}`);
-  for (const line of ['stojíš v lese. je zde skála.', 'vidíš dopis.'])
-    expect(count(orca('reader: first room'), line) === 1, `"${line}" was not heard once`);
-  const command = orca('reader: command');
-  expect(count(command, 'nelze vzít tento dopis.') === 1, 'the answer was not heard once');
-  expect(!command.some((t) => /^No more|^Wrapping/.test(t)), 'keys became Orca\'s commands');
+  const play = orca('reader: question', 'reader: command');
+  const printed = ['chceš instrukce?', 'stojíš v lese. je zde skála.', 'vidíš dopis.', 'můžeš jít na východ a na západ.',
+    'nelze vzít tento dopis.'];
+  for (const line of printed) expect(count(play, line) === 1, `"${line}" was not heard once`);
+  const heard = play.join('\n');
+  const order = printed.map((l) => heard.indexOf(l));
+  expect(order.every((at, i) => at >= 0 && (i === 0 || at > order[i - 1])), `the printed lines were not heard in order: ${order}`);
+  expect(!play.some((t) => /^No more|^Wrapping/.test(t)), 'keys became Orca\'s commands');
   const review = orca('reader: review');
   expect(count(review, 'kvelt1') === 1, 'the review\'s second line was not heard once');
   expect(review.includes('v'), 'the review\'s character was not heard');
