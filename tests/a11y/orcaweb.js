@@ -30,10 +30,18 @@ async function play() {
     await sleep(1500);
     steps[name] = {from, to: now(), page: page ? await page.evaluate((n) => window.spoken.slice(n), before) : []};
   }
-  const waitscreen = (text) => page.waitForFunction((t) => document.getElementById('screen').textContent.includes(t),
-    text, {timeout: 60000});
+  // A player hears the text before pressing the next key: a key cuts off what Orca has not yet
+  // said, as any speech is cut off by a key. When the screen reader reads everything, the wait is
+  // for the text in the live region, and time to hear it.
+  let sharing = null;
+  const waitscreen = async (text) => {
+    await page.waitForFunction((t) => document.getElementById('screen').textContent.includes(t), text, {timeout: 60000});
+    if (sharing !== 'reader') return;
+    await page.waitForFunction((t) => document.getElementById('said').textContent.includes(t), text);
+    await sleep(3000);
+  };
 
-  for (const sharing of ['page', 'reader']) {
+  for (sharing of ['page', 'reader']) {
     // Chromium as an app window: the page has the keyboard from the start, as after typing its
     // address. Its accessibility is on for Orca.
     const browser = await chromium.launchPersistentContext(path.join(work, `chromium-${sharing}`), {
