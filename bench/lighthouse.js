@@ -3,6 +3,8 @@
 // locally, in Debian's Chromium: the category scores and the paint figures, one table. The
 // target: largest contentful paint under 2.5 s.
 // Usage: scripts/npmdeps.sh bench/lighthouse && node bench/lighthouse.js   (after make web)
+// Lighthouse 12 runs on Debian 12's Node.js; its lock pins the third-party-web it ships with, as
+// npm ci refuses the lock otherwise.
 'use strict';
 const path = require('path');
 const {site} = require('../tests/web/browser.js');

@@ -1003,13 +1003,15 @@
   }
 
   async function main() {
-    // The module and its data files load while the page shows and the first visit asks: the page
-    // is there as soon as its own texts are.
-    const loading = vandrelModule.load();
-    loading.catch(() => {});
+    // The page is there as soon as its own texts are; the module and its data files (a megabyte
+    // and more) load once it has been drawn, while the first visit asks.
     owntexts = await fetch('texts.json').then((r) => r.json());
     await onlytab();
-    if (store.get('sharing') === null) await firstvisit();
+    const visit = store.get('sharing') === null ? firstvisit() : null;
+    await new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn)));
+    const loading = vandrelModule.load();
+    loading.catch(() => {});
+    if (visit) await visit;
     applysharing();
     $('page').hidden = false;
     labeltouchkeys();
@@ -1056,7 +1058,8 @@
     navigator.serviceWorker.register('sw.js').catch(() => { /* offline use is a bonus */ });
 
   window.vandrel = {
-    ready: vandrelModule.load().then(() => true),
+    // Asked for, it loads the module (the page itself loads it once it has been drawn).
+    get ready() { return vandrelModule.load().then(() => true); },
     runScript: (script, options) => vandrelModule.runScript(script, options),
     // The page's speech output, for a check that listens to it.
     speech,
