@@ -842,10 +842,19 @@
     else if (kind.startsWith('delete')) presskey('Backspace', 0);
     else for (const ch of data || '') presskey(ch, 1);
   }
+  // The keys' field holds one blank, selected: a selection has no caret to blink, so a page that
+  // waits costs what an empty one does.
+  function keysidle() {
+    const field = $('keys');
+    if (field.value !== ' ') field.value = ' ';
+    field.setSelectionRange(0, 1);
+  }
+  $('keys').addEventListener('focus', keysidle);
   function afterinput(field) {
     if (field === $('keys')) {
-      typetext('insertText', field.value);
-      field.value = '';
+      const typed = field.value;
+      keysidle();
+      typetext('insertText', typed === ' ' ? ' ' : typed.replace(/^ /, ''));
     } else if (field === $('entry-input')) {
       call('vandrel_entrytext', field.value);
     }
@@ -859,7 +868,7 @@
   document.addEventListener('compositionend', (e) => {
     if (!devicefield(e.target) || state.ended) return;
     typetext('insertText', e.data);
-    if (e.target === $('keys')) e.target.value = '';
+    if (e.target === $('keys')) keysidle();
   }, true);
   // A change that could not be held back (a browser without cancelable input events): the field
   // is handed over as it stands.
@@ -1021,20 +1030,16 @@
     await startplayer();
   }
 
-  // The browser lists its voices a moment after the page loads, and may first report an empty list:
-  // the player starts once a voice is listed, or a second after an empty list with none following,
-  // or after five seconds with no list at all, so that it reports no voice only when there is none.
-  // The wait begins with the page, beside the module's loading.
+  // The browser lists its voices a moment after the page loads (a speech service may take
+  // seconds): the player starts once the browser has said its list, or after five seconds without
+  // a word from it, so that it reports no voice only when there is none. The wait begins with the
+  // page, beside the module's loading.
   function voicesready() {
     if (typeof speechSynthesis === 'undefined') return Promise.resolve();
     return new Promise((resolve) => {
       if (speechSynthesis.getVoices().length) return resolve();
-      let timer = setTimeout(resolve, 5000);
-      speechSynthesis.addEventListener('voiceschanged', () => {
-        clearTimeout(timer);
-        if (speechSynthesis.getVoices().length) resolve();
-        else timer = setTimeout(resolve, 1000);
-      });
+      setTimeout(resolve, 5000);
+      speechSynthesis.addEventListener('voiceschanged', resolve, {once: true});
     });
   }
   const voiceslisted = voicesready();
