@@ -97,7 +97,7 @@ void webview::attach(frontdevice& d, webport& p)
     device = &d;
     port = &p;
     port->box = [this](const std::string& text, bool error) { box(text, error); };
-    // The screen reader cannot follow the review's caret on the page: it is told the words.
+    // F2's line and column, which the review's field cannot show, are told to the screen reader.
     screenreview::readerwords = [](const std::string& words) { showreviewsaid(codepage::toutf8(words).c_str()); };
     screen::onchange([this] { sendscreen(); });
     sendscreen();
@@ -139,19 +139,13 @@ void webview::reviewshown()
 
 void webview::reviewchanged()
 {
-    // The copy's lines, each ended by one line feed, and the caret in them.
+    // The copy's lines, each ended by one line feed in place of the copy's CR LF: the caret moves
+    // back one character for each break before it.
     const screencopy& copy = screenreview::copy;
-    const std::size_t line = copy.lineof(screenreview::caret);
     std::string text;
-    std::size_t caret = 0;
-    for (std::size_t n = 0; n < copy.lines().size(); ++n) {
-        if (n == line)
-            caret = text.size();
-        text += copy.lines()[n] + '\n';
-    }
-    if (line >= copy.lines().size())
-        caret = text.size();
-    caret += screenreview::caret - copy.linestart(line);
+    for (const std::string& l : copy.lines())
+        text += l + '\n';
+    const std::size_t caret = screenreview::caret - copy.lineof(screenreview::caret);
     showreview(1, codepage::toutf8(text).c_str(), static_cast<int>(caret));
 }
 

@@ -457,12 +457,12 @@
   const keysfield = () => (!readerspeaks ? $('keys') : state.review ? $('review-input') :
     state.entry ? $('entry-input') : $('keys'));
 
-  // The focus goes back where it was before the window that closes (leaving) opened.
-  function restorefocus(leaving) {
+  // The focus goes back where it was before the window that closes opened.
+  function restorefocus() {
     let back = state.focusback;
     state.focusback = null;
-    if (!back || back === document.body || !document.body.contains(back) || back.closest('[hidden], [data-closing]') ||
-        (leaving && leaving.contains(back))) back = keysfield();
+    if (!back || back === document.body || !document.body.contains(back) || back.closest('[hidden], [data-closing]'))
+      back = keysfield();
     back.focus();
   }
 
@@ -472,8 +472,8 @@
   // The window leaves the page a moment later, in a later update of the accessibility tree than
   // the focus; meanwhile it counts as closed.
   function closewindow(element) {
-    restorefocus(element);
     element.dataset.closing = '1';
+    restorefocus();
     setTimeout(() => {
       if (!element.dataset.closing) return;
       delete element.dataset.closing;
