@@ -13,6 +13,8 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <set>
+
 namespace {
 
 std::function<bool(const QWidget*)> talkingwindow;
@@ -39,6 +41,9 @@ bool talking(const QObject* o)
                 return talkingwindow(top);
     return false;
 }
+
+// Presses sent on from a closed menu, whose releases follow them.
+std::set<int> strays;
 
 bool readermodifier(int key)
 {
@@ -102,6 +107,21 @@ void update(QAccessibleEvent* event)
 
 }  // namespace
 
+QWidget* strayfrommenu(const QObject* receiver, const QKeyEvent* k)
+{
+    if (!receiver->inherits("QMenu") || static_cast<const QWidget*>(receiver)->isVisible() ||
+        QApplication::activePopupWidget())
+        return nullptr;
+    QWidget* now = QApplication::focusWidget();
+    if (!now || now == receiver)
+        return nullptr;
+    if (k->type() == QEvent::KeyPress)
+        strays.insert(k->key());
+    else if (!k->isAutoRepeat() && strays.erase(k->key()) == 0)
+        return nullptr;
+    return now;
+}
+
 bool keptfromscreenreader(const QKeyEvent* key, bool modifierdown)
 {
     if (modifierdown || readermodifier(key->key()))
@@ -126,6 +146,8 @@ bool vandrelapplication::notify(QObject* receiver, QEvent* e)
     const auto t = e->type();
     if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (QWidget* now = strayfrommenu(receiver, k))
+            return notify(now, e);
         if (readermodifier(k->key()) && !k->isAutoRepeat())
             readermodifierdown = t == QEvent::KeyPress;
         if (e->spontaneous() && screenreader::shared() && talking(receiver) &&

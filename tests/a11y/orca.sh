@@ -16,7 +16,8 @@
 set -u
 run=${1:?usage: orca.sh RUN_FOLDER WORK_FOLDER}
 work=${2:?usage: orca.sh RUN_FOLDER WORK_FOLDER}
-. "$(dirname "$0")/orcasession.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/orcasession.sh"
 mkdir -p "$work/play"
 cp "$run"/sounds.dat "$run"/*.ebt "$run"/*.eky "$work/play/"
 # The program, in a run folder, with its own speech traced.
@@ -32,6 +33,9 @@ waitfor 20 grep -aq 'BRAILLE LINE:.*frame' "$work/orca.log" || fail "Orca did no
 speaks() { grep -ac '"event":"speak"' "$work/trace.jsonl"; }
 # spokesince N: the program has spoken more than N times; counted anew at each poll of waitfor.
 spokesince() { test "$(speaks)" -gt "$1"; }
+# settled: the focus is back on the screen, as the accessibility bus tells it; a player hears it
+# settle before the next key.
+settled() { /usr/bin/python3 "$here/focused.py" Obrazovka 20 >>"$work/focus.log" 2>&1 || fail "$(tail -n 1 "$work/focus.log")"; }
 # framessince N: Orca has shown more than N window frames on the braille line.
 framessince() { test "$(grep -ac 'BRAILLE LINE:.*frame' "$work/orca.log")" -gt "$1"; }
 
@@ -44,6 +48,7 @@ timeout 30 xdotool search --sync --onlyvisible --name 'Nastavení hlasu' >/dev/n
 waitfor 10 spokesince "$n" || fail "the voice dialog did not talk"
 sleep 1.5
 xdotool key Escape
+settled
 sleep 1.5
 voiceto=$(now)
 
@@ -56,7 +61,10 @@ sleep 0.3
 xdotool keyup alt
 sleep 1.5
 menuto=$(now)
-xdotool key Escape Escape
+xdotool key Escape
+sleep 0.5
+xdotool key Escape
+settled
 sleep 1
 
 # menu ITEMS...: opens Settings with its access key, then types the keys given.
@@ -71,6 +79,7 @@ menu() {
         xdotool key "$k"
         sleep 1.5
     done
+    settled
 }
 # sharing MODE: waits until the program has stored the way of sharing chosen from the menu.
 sharing() { waitfor 10 grep -q "^mode=$1" "$work/play/vandrel.ini"; }

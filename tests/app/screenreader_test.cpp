@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -224,6 +225,31 @@ TEST(Sharing, KeysKeptFromTheScreenReader)
         const QKeyEvent k(QEvent::KeyPress, r.key, r.mods);
         EXPECT_EQ(keptfromscreenreader(&k, r.modifierdown), r.kept) << r.key;
     }
+}
+
+TEST(Sharing, KeysQueuedForAClosedMenuGoToTheFocus)
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QMenu menu;
+    const QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    const QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    const QKeyEvent other(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    // The release of the key that closed the menu stays with it; a press and its release go on.
+    EXPECT_EQ(strayfrommenu(&menu, &other), nullptr);
+    EXPECT_EQ(strayfrommenu(&menu, &press), field);
+    EXPECT_EQ(strayfrommenu(&menu, &release), field);
+    EXPECT_EQ(strayfrommenu(&menu, &release), nullptr);
+    // Keys for an open menu, or for any other widget, go where they were sent.
+    EXPECT_EQ(strayfrommenu(&window, &press), nullptr);
+    menu.addAction("item");
+    menu.popup({0, 0});
+    EXPECT_EQ(strayfrommenu(&menu, &press), nullptr);
+    menu.hide();
 }
 
 TEST(AccessibleNames, CaptionsWithoutTheirAccessKeys)
