@@ -19,6 +19,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // The keys are the program's: the read-only memo takes none of them, and so none comes back
     // to the window a second time.
     auto* k = static_cast<QKeyEvent*>(event);
+    // F10 alone opens the menu bar, as on the desktops; the program never sees it.
+    if (k->key() == Qt::Key_F10 && !(k->modifiers() & ~Qt::KeypadModifier)) {
+        if (k->type() == QEvent::KeyPress && !k->isAutoRepeat())
+            openmenubar();
+        return true;
+    }
     return keyturns.filter(watched, k, [&] {
         if (!keys::track(k))
             return true;

@@ -15,6 +15,7 @@
 #include "review/languagedialog.h"
 #include "runtime/screen.h"
 #include "runtime/sound.h"
+#include "runtime/vdrcommands.h"
 #include "shell/view.h"
 #include "speech/service.h"
 #include "text/desktoptexts.h"
@@ -52,6 +53,7 @@ TForm1::TForm1(const std::string& executable)
 
     buildmenu();
     screen::onchange([this] { redrawscreen(); });
+    vdrcommands::onprinted([this](const std::string& text, std::uint8_t mode) { printmemo->told(qtext(text), mode); });
     session::sethost(this);
     session::FormCreate(executable, runprog);
     // The memo's caret stands on the line that holds the output: the whole width of that line.
@@ -212,6 +214,7 @@ TForm1::~TForm1()
     session::freesound();
     session::sethost(nullptr);
     view::onoutputline(nullptr);
+    vdrcommands::onprinted(nullptr);
 }
 
 bool TForm1::running() const
@@ -272,6 +275,15 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void TForm1::openmenubar()
+{
+    for (QAction* a : MainMenu->actions())
+        if (a->menu() && a->isEnabled() && a->isVisible()) {
+            MainMenu->setActiveAction(a);
+            return;
+        }
 }
 
 void TForm1::redrawscreen()

@@ -96,6 +96,8 @@ protected:
 private:
     // Builds the menu bar from the device's menu.
     void buildmenu();
+    // Opens the first menu that can be opened now, as F10 does on the desktops.
+    void openmenubar();
     // Hands a menu item chosen to the device.
     void choose(menu::command c);
     // Shows the menu's state as the core keeps it.

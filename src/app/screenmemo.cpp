@@ -75,7 +75,6 @@ void screenmemo::show(const std::vector<std::string>& lines, int row, int column
             end.insertText(QString(k, '\n'));
             shown.erase(shown.begin(), shown.begin() + k);
             shown.resize(count);
-            unheardline = -1;
         }
         for (int n = 0; n < count; ++n) {
             if (shown[n] == lines[n])
@@ -90,7 +89,6 @@ void screenmemo::show(const std::vector<std::string>& lines, int row, int column
                    was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
                 ++tail;
             replace(doc, n, from, was.size() - tail, now.mid(from, now.size() - from - tail));
-            written(n, now.mid(from, now.size() - from - tail));
         }
         shown = lines;
     }
@@ -103,36 +101,90 @@ void screenmemo::show(const std::vector<std::string>& lines, int row, int column
     ensureCursorVisible();
 }
 
-void screenmemo::written(int n, const QString& text)
+namespace {
+
+// The memo's own events are being told: they pass.
+bool telling = false;
+// What the memo keeps of what was printed: at most this many characters, half of it given up at
+// a line break when it is full, which a whole game's output never reaches.
+constexpr int keptprinted = 200000;
+
+void tell(QAccessibleEvent&& event)
 {
-    if (!screenreader::speaksall() || window()->isActiveWindow())
+    telling = true;
+    QAccessible::updateAccessibility(&event);
+    telling = false;
+}
+
+}  // namespace
+
+void screenmemo::told(const QString& text, int mode)
+{
+    const bool reading = screenreader::speaksall();
+    if (transcript.size() + text.size() > keptprinted) {
+        const int cut = static_cast<int>(transcript.indexOf('\n', transcript.size() / 2) + 1);
+        const QString gone = transcript.left(cut);
+        transcript.remove(0, cut);
+        if (reading)
+            tell(QAccessibleTextRemoveEvent(this, 0, gone));
+    }
+    // Each line of what was printed ends in a line break, the one still being printed too: the
+    // caret stands before it, at the end of the words, where Orca reads the line for the braille
+    // display (after a last break it would show an empty line). A line's break is not told: Orca
+    // speaks a break that is added alone as "newline", and one told with the text would end
+    // after the caret, and Orca speaks an insertion only where it ends at the caret.
+    // Blanks are not told either (Orca would say "space"), and a line of blanks is left out.
+    const QString added = mode == 2 ? text + ' ' : text;
+    const bool blank = added.trimmed().isEmpty();
+    if (blank && !lineopen)
         return;
-    const QString said = text.trimmed();
-    if (said.isEmpty())
+    const int at = static_cast<int>(lineopen ? transcript.size() - 1 : transcript.size());
+    if (lineopen)
+        transcript.insert(at, added);
+    else
+        transcript += added + '\n';
+    lineopen = mode != 0;
+    if (!reading || blank)
         return;
-    if (!unheard.isEmpty())
-        unheard += n == unheardline ? ' ' : '\n';
-    unheard += said;
-    unheardline = n;
+    tell(QAccessibleTextInsertEvent(this, at, added));
+    tell(QAccessibleTextCursorEvent(this, at + static_cast<int>(added.size())));
+    if (!window()->isActiveWindow())
+        unheard += added + (mode == 0 ? "\n" : "");
 }
 
 QString screenmemo::takeunheard()
 {
-    unheardline = -1;
-    return std::exchange(unheard, {});
+    return std::exchange(unheard, {}).trimmed();
+}
+
+bool screenmemonoise(const QAccessibleEvent* event)
+{
+    if (telling || !screenreader::speaksall() || !event->object() || !event->object()->inherits("screenmemo"))
+        return false;
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        return true;
+    default:
+        return false;
+    }
 }
 
 namespace {
 
 // The memo as assistive technologies see it: read-only multi-line text with its caret, whose
 // changes the text control reports as insertions and removals. As text, Orca shows a printed line
-// in braille without speaking it (the program speaks it); as a terminal, Orca speaks what is
-// inserted too, the way it follows a terminal.
+// in braille without speaking it (the program speaks it). As a terminal, when the screen reader
+// reads everything, its text is what was printed, each text added where the caret stands, at the
+// end of the last line, which Orca speaks as it speaks a terminal's output and shows in braille.
 class memoaccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit memoaccessible(screenmemo* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
 
-    QPlainTextEdit* memo() const { return static_cast<QPlainTextEdit*>(widget()); }
+    screenmemo* memo() const { return static_cast<screenmemo*>(widget()); }
 
     QAccessible::Role role() const override
     {
@@ -153,15 +205,20 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    // QAccessibleTextInterface: the memo's plain text, no selections.
+    // QAccessibleTextInterface: the memo's plain text, or what was printed; no selections.
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return memo()->textCursor().position(); }
+    int cursorPosition() const override
+    {
+        return printed() ? std::max(characterCount() - 1, 0) : memo()->textCursor().position();
+    }
     void setCursorPosition(int position) override
     {
+        if (printed())
+            return;
         QTextCursor c = memo()->textCursor();
         c.setPosition(std::clamp(position, 0, characterCount()));
         memo()->setTextCursor(c);
@@ -170,8 +227,9 @@ public:
     int characterCount() const override { return static_cast<int>(plain().size()); }
     QRect characterRect(int offset) const override
     {
-        QTextCursor c(memo()->document());
-        c.setPosition(std::clamp(offset, 0, characterCount()));
+        QTextCursor c = memo()->textCursor();
+        if (!printed())
+            c.setPosition(std::clamp(offset, 0, characterCount()));
         QRect r = memo()->cursorRect(c);
         const QString ch = text(offset, offset + 1);
         r.setWidth(memo()->fontMetrics().horizontalAdvance(ch.isEmpty() ? QString(' ') : ch));
@@ -180,6 +238,8 @@ public:
     }
     int offsetAtPoint(const QPoint& point) const override
     {
+        if (printed())
+            return cursorPosition();
         return memo()->cursorForPosition(memo()->viewport()->mapFromGlobal(point)).position();
     }
     void scrollToSubstring(int start, int) override
@@ -195,7 +255,8 @@ public:
     }
 
 private:
-    QString plain() const { return memo()->document()->toPlainText(); }
+    static bool printed() { return screenreader::speaksall(); }
+    QString plain() const { return printed() ? memo()->printed() : memo()->document()->toPlainText(); }
 };
 
 QAccessibleInterface* memofactory(const QString& classname, QObject* object)

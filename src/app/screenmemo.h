@@ -6,6 +6,8 @@
 
 #include "shell/view.h"
 
+#include <QAccessible>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,22 +23,33 @@ public:
     // text of the line just written above it.
     void show(const std::vector<std::string>& lines, int row, int column);
 
+    // A PRINT's text, told after the screen shows it, and how the PRINT ended (0 a new line, 1 on
+    // the same line, 2 the next tab zone). A screen reader that reads everything reads the
+    // printed texts one after another with their words whole, where the screen wraps them at
+    // its width and scrolls them away.
+    void told(const QString& text, int mode);
+    // What the program printed, as told: its lines, each ended by a line break.
+    const QString& printed() const { return transcript; }
+
     // The text printed while the screen reader reads everything but could not follow the memo,
     // because another window of the program had the focus (the game answers between two
-    // entries): a line each, handed over once and forgotten, for the next window to tell.
+    // entries): handed over once and forgotten, for the next window to tell.
     QString takeunheard();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    // Notes text written on line n for takeunheard().
-    void written(int n, const QString& text);
-
     std::vector<std::string> shown;
+    QString transcript;
+    // The last line printed goes on (a PRINT ended with ; or ,).
+    bool lineopen = false;
     QString unheard;
-    int unheardline = -1;
 };
+
+// Whether an accessibility event is the memo's text control telling of the screen's text, which a
+// screen reader that reads everything does not get: it reads what was printed instead.
+bool screenmemonoise(const QAccessibleEvent* event);
 
 // Where a reader of the screen belongs: the output position (row, column), or, when the output
 // has just moved to the start of a line, the end of the text of the line written above it.

@@ -2,6 +2,7 @@
 #include "sharing.h"
 
 #include "platform/screenreader.h"
+#include "screenmemo.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -96,6 +97,8 @@ bool activationacrosstalking(QAccessibleEvent* event)
 
 void update(QAccessibleEvent* event)
 {
+    if (screenmemonoise(event))
+        return;
     if (screenreader::shared() &&
         (talking(event->object()) || focusacrosstalking(event) || activationacrosstalking(event)))
         return;

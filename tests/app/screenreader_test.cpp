@@ -157,24 +157,62 @@ TEST_F(Listening, TheMemoIsReadOnlyTextOrATerminalWhenTheScreenReaderSpeaks)
     EXPECT_EQ(now->role(), QAccessible::Terminal);
 }
 
+TEST_F(Listening, AReaderThatReadsEverythingReadsThePrintedTextsWithTheirWordsWhole)
+{
+    screenmemo memo;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&memo);
+    ASSERT_NE(a, nullptr);
+    QAccessibleTextInterface* t = a->textInterface();
+    ASSERT_NE(t, nullptr);
+    const std::string longline(85, 'w');
+    std::vector<std::string> lines(24);
+    lines[0] = padded("shared");
+    memo.show(lines, 1, 0);
+    memo.told("shared", 0);
+    EXPECT_EQ(t->text(0, 6), "shared") << "the screen's text in the shared mode";
+
+    screenreader::running = true;
+    screenreader::mode = screenreader::sharing::readerspeaks;
+    heard.clear();
+    // The screen wraps a long line and scrolls; the reader is told each text once, whole, and
+    // neither a blank line nor blanks alone.
+    memo.told(QString::fromStdString(longline), 0);
+    memo.told(" ", 0);
+    memo.told("nelze", 1);
+    memo.told(" ", 1);
+    memo.told("vzit", 2);
+    memo.told("dopis.", 0);
+    const std::vector<std::string> told = {"insert@7 " + longline, "insert@93 nelze", "insert@99 vzit ",
+                                           "insert@104 dopis."};
+    EXPECT_EQ(heard, told);
+    EXPECT_EQ(t->text(0, t->characterCount()).toStdString(), "shared\n" + longline + "\nnelze vzit dopis.\n");
+    // The caret ends each insertion, on the line just printed, before its break.
+    EXPECT_EQ(t->cursorPosition(), t->characterCount() - 1);
+    int start = 0, end = 0;
+    EXPECT_EQ(t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end), "nelze vzit dopis.\n");
+    EXPECT_EQ(start, 93);
+    // What the screen's text control says of the screen is not for this reader; the memo's own
+    // events are.
+    QAccessibleTextInsertEvent screenline(&memo, 0, "x");
+    EXPECT_TRUE(screenmemonoise(&screenline));
+    QAccessibleEvent focus(&memo, QAccessible::Focus);
+    EXPECT_FALSE(screenmemonoise(&focus));
+    screenreader::mode = screenreader::sharing::shared;
+    EXPECT_FALSE(screenmemonoise(&screenline));
+}
+
 TEST_F(Listening, TextPrintedBehindAnotherWindowIsKeptForTheReaderThatReadsEverything)
 {
     // The memo's window is not active, as while the data-entry dialog closes and reopens.
     screenmemo memo;
-    std::vector<std::string> lines(24);
-    memo.show(lines, 0, 0);
-    lines[0] = padded("shared");
-    memo.show(lines, 1, 0);
+    memo.told("shared", 0);
     EXPECT_EQ(memo.takeunheard().toStdString(), "") << "the program speaks it in the shared mode";
 
     screenreader::running = true;
     screenreader::mode = screenreader::sharing::readerspeaks;
-    lines[1] = padded("nelze");
-    memo.show(lines, 1, 5);
-    lines[1] = padded("nelze vzit");
-    memo.show(lines, 2, 0);
-    lines[2] = padded("tento dopis.");
-    memo.show(lines, 3, 0);
+    memo.told("nelze", 1);
+    memo.told(" vzit", 0);
+    memo.told("tento dopis.", 0);
     EXPECT_EQ(memo.takeunheard().toStdString(), "nelze vzit\ntento dopis.");
     EXPECT_EQ(memo.takeunheard().toStdString(), "") << "told once";
 }
