@@ -53,7 +53,7 @@ TForm1::TForm1(const std::string& executable)
 
     buildmenu();
     screen::onchange([this] { redrawscreen(); });
-    vdrcommands::onprinted([this](const std::string& text, std::uint8_t mode) { printmemo->told(qtext(text), mode); });
+    vdrcommands::onprinted([this](const std::string& text, std::uint8_t mode) { printmemo->told(qtext(vdrcommands::spokentext(text)), mode); });
     session::sethost(this);
     session::FormCreate(executable, runprog);
     // The memo's caret stands on the line that holds the output: the whole width of that line.

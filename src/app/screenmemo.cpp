@@ -13,7 +13,12 @@
 #include <algorithm>
 #include <utility>
 
-screenmemo::screenmemo(QWidget* parent) : screentext(screen::columns, screen::rows, parent) {}
+screenmemo::screenmemo(QWidget* parent) : screentext(screen::columns, screen::rows, parent)
+{
+    settling.setSingleShot(true);
+    settling.setInterval(1000);
+    connect(&settling, &QTimer::timeout, this, &screenmemo::waits);
+}
 
 void screenmemo::focusInEvent(QFocusEvent* event)
 {
@@ -26,6 +31,7 @@ void screenmemo::focusInEvent(QFocusEvent* event)
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
+    tellheld();
 }
 
 std::pair<int, int> readingplace(const std::vector<std::string>& lines, int row, int column)
@@ -120,6 +126,29 @@ void tell(QAccessibleEvent&& event)
 
 void screenmemo::told(const QString& text, int mode)
 {
+    // Printed while another window of the program has the focus (the entry closing, the window
+    // not yet active again): held until the memo has the focus again, or handed to the entry
+    // when it comes back first, so that each text reaches the screen reader one way, in order.
+    if (screenreader::speaksall() && !window()->isActiveWindow()) {
+        held.emplace_back(text, mode);
+        const QString added = mode == 2 ? text + ' ' : text;
+        if (!added.trimmed().isEmpty())
+            unheard += added + (mode == 0 ? "\n" : "");
+        return;
+    }
+    tellheld();
+    add(text, mode);
+}
+
+void screenmemo::tellheld()
+{
+    for (const auto& [text, mode] : std::exchange(held, {}))
+        add(text, mode);
+    unheard.clear();
+}
+
+void screenmemo::add(const QString& text, int mode)
+{
     const bool reading = screenreader::speaksall();
     if (transcript.size() + text.size() > keptprinted) {
         const int cut = static_cast<int>(transcript.indexOf('\n', transcript.size() / 2) + 1);
@@ -128,33 +157,48 @@ void screenmemo::told(const QString& text, int mode)
         if (reading)
             tell(QAccessibleTextRemoveEvent(this, 0, gone));
     }
-    // Each line of what was printed ends in a line break, the one still being printed too: the
-    // caret stands before it, at the end of the words, where Orca reads the line for the braille
-    // display (after a last break it would show an empty line). A line's break is not told: Orca
-    // speaks a break that is added alone as "newline", and one told with the text would end
-    // after the caret, and Orca speaks an insertion only where it ends at the caret.
-    // Blanks are not told either (Orca would say "space"), and a line of blanks is left out.
+    // Each line of what was printed ends in a line break, the one still being printed too. While
+    // the program prints, the caret stands after the last break, so that Orca, coming back to
+    // the memo then (the entry closed), reads an empty line and says nothing, rather than a line
+    // that it is about to hear as printed; each insertion ends at the caret, which Orca needs to
+    // speak it. Once the printing has stopped a while (waits()), the caret goes back to the end
+    // of the last line's words, where Orca reads the line for the braille display and as the
+    // memo takes the focus. Blanks are not told (Orca would say "space"); a line of blanks is
+    // left out.
     const QString added = mode == 2 ? text + ' ' : text;
     const bool blank = added.trimmed().isEmpty();
     if (blank && !lineopen)
         return;
     const int at = static_cast<int>(lineopen ? transcript.size() - 1 : transcript.size());
-    if (lineopen)
-        transcript.insert(at, added);
-    else
-        transcript += added + '\n';
+    const QString inserted = lineopen ? added : added + '\n';
+    transcript.insert(at, inserted);
     lineopen = mode != 0;
     if (!reading || blank)
         return;
-    tell(QAccessibleTextInsertEvent(this, at, added));
-    tell(QAccessibleTextCursorEvent(this, at + static_cast<int>(added.size())));
-    if (!window()->isActiveWindow())
-        unheard += added + (mode == 0 ? "\n" : "");
+    printing = true;
+    tell(QAccessibleTextInsertEvent(this, at, inserted));
+    tell(QAccessibleTextCursorEvent(this, static_cast<int>(transcript.size())));
+    settling.start();
+}
+
+void screenmemo::waits()
+{
+    settling.stop();
+    if (!std::exchange(printing, false) || !screenreader::speaksall())
+        return;
+    tell(QAccessibleTextCursorEvent(this, static_cast<int>(transcript.size()) - 1));
+}
+
+int screenmemo::printedcaret() const
+{
+    return std::max(static_cast<int>(transcript.size()) - (printing ? 0 : 1), 0);
 }
 
 QString screenmemo::takeunheard()
 {
-    return std::exchange(unheard, {}).trimmed();
+    const QString told = unheard.trimmed();
+    tellheld();
+    return told;
 }
 
 bool screenmemonoise(const QAccessibleEvent* event)
@@ -213,7 +257,7 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override
     {
-        return printed() ? std::max(characterCount() - 1, 0) : memo()->textCursor().position();
+        return printed() ? memo()->printedcaret() : memo()->textCursor().position();
     }
     void setCursorPosition(int position) override
     {

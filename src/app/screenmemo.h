@@ -7,6 +7,7 @@
 #include "shell/view.h"
 
 #include <QAccessible>
+#include <QTimer>
 
 #include <string>
 #include <utility>
@@ -30,20 +31,34 @@ public:
     void told(const QString& text, int mode);
     // What the program printed, as told: its lines, each ended by a line break.
     const QString& printed() const { return transcript; }
+    // The printing has stopped for now (a second without a PRINT): the caret of what was printed
+    // goes back from after the last line break to the end of the last line's words.
+    void waits();
+    // Where the caret of what was printed stands.
+    int printedcaret() const;
 
     // The text printed while the screen reader reads everything but could not follow the memo,
     // because another window of the program had the focus (the game answers between two
-    // entries): handed over once and forgotten, for the next window to tell.
+    // entries): handed over once, for the next window to tell, and added to what was printed.
     QString takeunheard();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Adds a text to what was printed and tells it.
+    void add(const QString& text, int mode);
+    // Adds the texts held while the memo's window was not active.
+    void tellheld();
+
     std::vector<std::string> shown;
+    std::vector<std::pair<QString, int>> held;
     QString transcript;
     // The last line printed goes on (a PRINT ended with ; or ,).
     bool lineopen = false;
+    // Text was told and the printing has not stopped since.
+    bool printing = false;
+    QTimer settling;
     QString unheard;
 };
 

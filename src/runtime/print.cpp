@@ -23,6 +23,16 @@ void onprinted(std::function<void(const std::string&, std::uint8_t)> f)
     printwatcher = std::move(f);
 }
 
+std::string spokentext(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ')
+        ++i;
+    while (i < text.size() && pausechar(text[i]))
+        ++i;
+    return text.substr(i);
+}
+
 void print(const std::string& text, std::uint8_t mode)
 {
     trace::print(text, mode);

@@ -11,6 +11,9 @@ namespace vdrcommands {
 
 // Screen and PRINT
 void print(const std::string& text, std::uint8_t mode);
+// What a screen reader is handed of a printed text: the words, without the blanks and the pause
+// marks (. , ; ?) before them, which the program's voice keeps as pauses.
+std::string spokentext(const std::string& text);
 // Called for every print once its text is on the screen, before it is spoken (nullptr: none):
 // a front end that shows the output as a stream of lines takes it from here.
 void onprinted(std::function<void(const std::string& text, std::uint8_t mode)> f);

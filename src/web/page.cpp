@@ -11,6 +11,7 @@
 #include "platform/trace.h"
 #include "runtime/screen.h"
 #include "runtime/sound.h"
+#include "runtime/vdrcommands.h"
 #include "speech/voicechoice.h"
 #include "text/resourcelocalizer.h"
 
@@ -114,7 +115,7 @@ void webview::sendscreen()
 
 void webview::printed(const std::string& cp1250)
 {
-    showprinted(codepage::toutf8(cp1250).c_str());
+    showprinted(codepage::toutf8(vdrcommands::spokentext(cp1250)).c_str());
 }
 
 void webview::entryshown()

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Waits until the program's focused object, as a screen reader finds it over the accessibility
-bus, has the name given, and prints its role and name. A check beside a screen reader presses its
-next key only once the focus has settled where a player would hear it settle, as a player does.
-Usage: focused.py NAME [SECONDS]. Exits 1, printing what has the focus, when it does not settle."""
+bus, has the name given (and the role, when one is given), and prints its role and name. A check
+beside a screen reader presses its next key only once the focus has settled where a player would
+hear it settle, as a player does. Usage: focused.py NAME [SECONDS [ROLE]]. Exits 1, printing what
+has the focus, when it does not settle."""
 import sys
 import time
 
@@ -11,6 +12,7 @@ import pyatspi
 
 name = sys.argv[1]
 until = time.monotonic() + (float(sys.argv[2]) if len(sys.argv) > 2 else 20)
+role = sys.argv[3] if len(sys.argv) > 3 else None
 
 
 def focused(node, depth=0):
@@ -46,7 +48,7 @@ while True:
     found = focused(app) if app else None
     if found:
         last = f"{found.getRoleName()} {found.name!r}"
-        if found.name == name:
+        if found.name == name and role in (None, found.getRoleName()):
             print(last)
             sys.exit(0)
     if time.monotonic() > until:

@@ -180,10 +180,20 @@ waitfor 60 grep -aq '"chceš instrukce?"' "$work/trace.jsonl" || fail "the game 
 sleep 2
 xdotool key n
 timeout 90 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null || fail "no data-entry dialog in the second run"
-sleep 2
-xdotool type --delay 200 "vezmi dopis"
-xdotool key Return
+# Commands that fill the screen and scroll it, each typed once the entry's field has the focus
+# again, as a player hears it arrive.
+inputs() { grep -ac '"event":"input"' "$work/trace.jsonl"; }
+inputsince() { test "$(inputs)" -gt "$1"; }
+for command in "vezmi dopis" z "inventář" z s "slovník"; do
+    /usr/bin/python3 "$here/focused.py" "" 60 text >>"$work/focus.log" 2>&1 || fail "$(tail -n 1 "$work/focus.log")"
+    sleep 1
+    n=$(inputs)
+    xdotool type --delay 150 "$command"
+    xdotool key Return
+    waitfor 30 inputsince "$n" || fail "the command \"$command\" did not reach the game"
+done
 waitfor 30 grep -aq '"nelze vzít tento dopis."' "$work/trace.jsonl" || fail "no answer in the second run"
+/usr/bin/python3 "$here/focused.py" "" 60 text >>"$work/focus.log" 2>&1 || fail "$(tail -n 1 "$work/focus.log")"
 sleep 3
 readto=$(now)
 readspeaks=$(speaks)
@@ -227,6 +237,10 @@ for line in "$room" "vidíš dopis." "nelze vzít tento dopis."; do
 done
 [ "$(echo "$prompts" | grep -o 'Vlož data' | wc -l)" -eq 1 ] || fail "the entry's arrival named it more than once: $prompts"
 [ "$readspeaks" -eq 0 ] || fail "the program spoke $readspeaks texts while Orca read everything from the start"
+# Every line printed in that run, heard once, whole and in order, past the screen's scrolling.
+/usr/bin/python3 "$here/heardonce.py" "$work/orca.log" "$work/trace.jsonl" "$readfrom" "$readto" >"$work/heard.txt" ||
+    fail "Orca, reading everything from the start: $(grep -a FAULT "$work/heard.txt" | head -n 5)"
+tail -n 1 "$work/heard.txt"
 echo "$menu" | grep -q "Braillská klávesnice" || fail "Orca did not read the braille keyboard item"
 echo "$menu" | grep -qi "not checked" || fail "Orca did not say that the braille keyboard item is off"
 echo "ok: Orca and vandrel shared the speaking"

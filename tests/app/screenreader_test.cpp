@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -160,6 +161,8 @@ TEST_F(Listening, TheMemoIsReadOnlyTextOrATerminalWhenTheScreenReaderSpeaks)
 TEST_F(Listening, AReaderThatReadsEverythingReadsThePrintedTextsWithTheirWordsWhole)
 {
     screenmemo memo;
+    memo.QWidget::show();
+    QApplication::setActiveWindow(&memo);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&memo);
     ASSERT_NE(a, nullptr);
     QAccessibleTextInterface* t = a->textInterface();
@@ -182,11 +185,14 @@ TEST_F(Listening, AReaderThatReadsEverythingReadsThePrintedTextsWithTheirWordsWh
     memo.told(" ", 1);
     memo.told("vzit", 2);
     memo.told("dopis.", 0);
-    const std::vector<std::string> told = {"insert@7 " + longline, "insert@93 nelze", "insert@99 vzit ",
+    const std::vector<std::string> told = {"insert@7 " + longline + "\n", "insert@93 nelze\n", "insert@99 vzit ",
                                            "insert@104 dopis."};
     EXPECT_EQ(heard, told);
     EXPECT_EQ(t->text(0, t->characterCount()).toStdString(), "shared\n" + longline + "\nnelze vzit dopis.\n");
-    // The caret ends each insertion, on the line just printed, before its break.
+    // While the program prints, the caret stands after the last break; once it has stopped, at
+    // the end of the last line's words, where a screen reader reads that line.
+    EXPECT_EQ(t->cursorPosition(), t->characterCount());
+    memo.waits();
     EXPECT_EQ(t->cursorPosition(), t->characterCount() - 1);
     int start = 0, end = 0;
     EXPECT_EQ(t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end), "nelze vzit dopis.\n");
@@ -213,8 +219,18 @@ TEST_F(Listening, TextPrintedBehindAnotherWindowIsKeptForTheReaderThatReadsEvery
     memo.told("nelze", 1);
     memo.told(" vzit", 0);
     memo.told("tento dopis.", 0);
+    EXPECT_EQ(memo.printed().toStdString(), "shared\n") << "held while another window has the focus";
     EXPECT_EQ(memo.takeunheard().toStdString(), "nelze vzit\ntento dopis.");
     EXPECT_EQ(memo.takeunheard().toStdString(), "") << "told once";
+    EXPECT_EQ(memo.printed().toStdString(), "shared\nnelze vzit\ntento dopis.\n");
+
+    // Held until the memo has the focus again, when it comes back before the entry does.
+    memo.told("jsi v lese.", 0);
+    heard.clear();
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&memo, &back);
+    EXPECT_EQ(heard, std::vector<std::string>{"insert@31 jsi v lese.\n"});
+    EXPECT_EQ(memo.takeunheard().toStdString(), "");
 }
 
 TEST_F(Listening, CheckItemsAreCheckableAndSayWhenTheyChange)

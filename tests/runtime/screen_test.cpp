@@ -102,7 +102,9 @@ TEST_F(ScreenTest, LeadingPunctuationPausesAndStaysOnScreen)
     struct {
         std::string text;
         int pauses;
-    } cases[] = {{";neseš sebou ", 1}, {"...", 3}, {". ,a", 1}, {"  ?x", 1}, {"a.", 0}, {"", 0}};
+        std::string spoken;
+    } cases[] = {{";neseš sebou ", 1, "neseš sebou "}, {"...", 3, ""}, {". ,a", 1, " ,a"},
+                 {"  ?x", 1, "x"},                 {"a.", 0, "a."},  {"", 0, ""}};
     for (const auto& c : cases) {
         tracefile t;
         at(0, 0);
@@ -113,6 +115,7 @@ TEST_F(ScreenTest, LeadingPunctuationPausesAndStaysOnScreen)
                 ++sleeps;
         EXPECT_EQ(sleeps, c.pauses) << c.text;
         EXPECT_EQ(line(0).substr(0, c.text.size()), c.text);
+        EXPECT_EQ(vdrcommands::spokentext(c.text), c.spoken) << c.text;
     }
 }
 
