@@ -21,6 +21,7 @@
 #include "text/desktoptexts.h"
 #include "text/resourcelocalizer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSlider>
+#include <QTimer>
 
 using catalogue::languagebase;
 using screen::scrcursor;
@@ -81,10 +83,23 @@ void TForm1::buildmenu()
         QMenu*& in = menus[i.in];
         // A submenu stands in Settings where its first item comes.
         if (!in) {
-            in = menus[menu::group::settings]->addMenu(QString());
+            QMenu* parent = menus[menu::group::settings];
+            in = parent->addMenu(QString());
             for (const auto& m : menu::menus())
                 if (m.id == i.in)
                     in->setObjectName(m.object);
+            // Closed with Left or Escape, the submenu leaves its item active in the menu above,
+            // and Qt, whose active item has not changed, tells the screen reader nothing: it is
+            // told the item, which is where the focus now is.
+            connect(in, &QMenu::aboutToHide, this, [parent, item = in->menuAction()] {
+                QTimer::singleShot(0, parent, [parent, item] {
+                    if (!parent->isVisible() || parent->activeAction() != item)
+                        return;
+                    QAccessibleEvent focus(parent, QAccessible::Focus);
+                    focus.setChild(static_cast<int>(parent->actions().indexOf(item)));
+                    QAccessible::updateAccessibility(&focus);
+                });
+            });
         }
         if (i.separated)
             in->addSeparator();

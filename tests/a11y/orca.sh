@@ -6,9 +6,10 @@
 # same. Checked: the voice dialog talks alone; each typed key is heard once in all (Orca's speech
 # plus the program's own), before and after the desktop declares the screen reader; nothing from
 # Orca when the data-entry dialog arrives or when the review closes; the printed room text on the
-# braille line; no "&" in what Orca says; a check item of the menu read with its state; "Orca
-# reads everything" chosen from the menu and stored at start, each printed line heard once from
-# Orca, the game's answer to an entry too, with a short prompt.
+# braille line; no "&" in what Orca says; a check item of the menu read with its state, and the
+# item that a submenu closed with Left goes back to; "Orca reads everything" chosen from the menu
+# and stored at start, each printed line heard once from Orca, whole and in order, past the
+# screen's scrolling, the game's answers to entries too, with a short prompt.
 # Orca touches nothing outside its own session: its own home, buses and display, a braille host
 # that nobody serves, and no --replace of another Orca (one that runs already skips the test).
 # Usage: orca.sh RUN_FOLDER WORK_FOLDER. Exits 77 (skipped) when Orca or the desktop pieces are
@@ -61,6 +62,13 @@ sleep 0.3
 xdotool keyup alt
 sleep 1.5
 menuto=$(now)
+# The screen reader submenu opened and closed again with Left: Orca is told the item it is back on.
+xdotool key o
+sleep 1.5
+leftfrom=$(now)
+xdotool key Left
+sleep 1.5
+leftto=$(now)
 xdotool key Escape
 sleep 0.5
 xdotool key Escape
@@ -208,6 +216,7 @@ voice=$(said "$voicefrom" "$voiceto" 'SPEECH OUTPUT' |
         grep -av "SPEECH OUTPUT: '\(\(left\|right\) \(control\|alt\|shift\)\|escape\) '")
 menu=$(said "$menufrom" "$menuto" 'SPEECH OUTPUT')
 reviewclose=$(said "$closing" "$closed" 'SPEECH OUTPUT')
+leftback=$(said "$leftfrom" "$leftto" 'SPEECH OUTPUT')
 question=$(said "$everyfrom" "$everyto" "SPEECH OUTPUT: 'chceš instrukce?" | wc -l)
 
 # heard TEXT: how many times Orca spoke the printed TEXT while reading everything at start.
@@ -220,6 +229,7 @@ echo "Orca's echoes of a key before the screen reader was declared: $whenoff"
 echo "Orca in the voice dialog: ${voice:-nothing}"
 echo "Orca on the menu's braille keyboard item: ${menu:-nothing}"
 echo "Orca as the review closed: ${reviewclose:-nothing}"
+echo "Orca as Left closed the submenu: ${leftback:-nothing}"
 echo "Orca reading everything, chosen from the menu: the question heard $question times from Orca, the program spoke $everyspeaks texts"
 grep -aE 'SPEECH OUTPUT|BRAILLE LINE' "$work/orca.log" | sed 's/^[0-9:.]* - //' >"$work/orca-said.txt"
 [ -z "$arrival" ] || fail "Orca spoke at the dialog's arrival: $arrival"
@@ -243,4 +253,5 @@ done
 tail -n 1 "$work/heard.txt"
 echo "$menu" | grep -q "Braillská klávesnice" || fail "Orca did not read the braille keyboard item"
 echo "$menu" | grep -qi "not checked" || fail "Orca did not say that the braille keyboard item is off"
+echo "$leftback" | grep -q "Čtečka obrazovky" || fail "Orca said nothing of the item that Left went back to"
 echo "ok: Orca and vandrel shared the speaking"
