@@ -42,7 +42,7 @@ settled() {
     /usr/bin/python3 "$here/focused.py" Obrazovka 20 >>"$work/focus.log" 2>&1 && return
     tail -n 1 "$work/focus.log" | grep -q ": nothing$" || fail "$(tail -n 1 "$work/focus.log")"
     echo "no window of the program was active again: the check activated the main window"
-    xdotool windowactivate --sync "$window" 2>/dev/null
+    timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null
     /usr/bin/python3 "$here/focused.py" Obrazovka 20 >>"$work/focus.log" 2>&1 || fail "$(tail -n 1 "$work/focus.log")"
 }
 # framessince N: Orca has shown more than N window frames on the braille line.
