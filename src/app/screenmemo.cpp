@@ -115,6 +115,12 @@ bool telling = false;
 // a line break when it is full, which a whole game's output never reaches.
 constexpr int keptprinted = 200000;
 
+// A printed text as it goes on its line: a tab zone's text is followed by a blank.
+QString withtab(const QString& text, int mode)
+{
+    return mode == 2 ? text + ' ' : text;
+}
+
 void tell(QAccessibleEvent&& event)
 {
     telling = true;
@@ -131,7 +137,7 @@ void screenmemo::told(const QString& text, int mode)
     // when it comes back first, so that each text reaches the screen reader one way, in order.
     if (screenreader::speaksall() && !window()->isActiveWindow()) {
         held.emplace_back(text, mode);
-        const QString added = mode == 2 ? text + ' ' : text;
+        const QString added = withtab(text, mode);
         if (!added.trimmed().isEmpty())
             unheard += added + (mode == 0 ? "\n" : "");
         return;
@@ -165,7 +171,7 @@ void screenmemo::add(const QString& text, int mode)
     // of the last line's words, where Orca reads the line for the braille display and as the
     // memo takes the focus. Blanks are not told (Orca would say "space"); a line of blanks is
     // left out.
-    const QString added = mode == 2 ? text + ' ' : text;
+    const QString added = withtab(text, mode);
     const bool blank = added.trimmed().isEmpty();
     if (blank && !lineopen)
         return;

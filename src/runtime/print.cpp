@@ -16,6 +16,18 @@ bool pausechar(char ch)
 {
     return ch == '.' || ch == ',' || ch == ';' || ch == '?';
 }
+
+// Where a printed text's words start: after its leading blanks and the pause marks that follow
+// them, whose number goes to pauses.
+std::size_t wordsat(const std::string& text, int& pauses)
+{
+    std::size_t i = 0;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ')
+        ++i;
+    for (pauses = 0; i < text.size() && pausechar(text[i]); ++i)
+        ++pauses;
+    return i;
+}
 }  // namespace
 
 void onprinted(std::function<void(const std::string&, std::uint8_t)> f)
@@ -25,12 +37,8 @@ void onprinted(std::function<void(const std::string&, std::uint8_t)> f)
 
 std::string spokentext(const std::string& text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ')
-        ++i;
-    while (i < text.size() && pausechar(text[i]))
-        ++i;
-    return text.substr(i);
+    int pauses = 0;
+    return text.substr(wordsat(text, pauses));
 }
 
 void print(const std::string& text, std::uint8_t mode)
@@ -42,16 +50,13 @@ void print(const std::string& text, std::uint8_t mode)
         printwatcher(text, mode);
     if (text.empty())
         return;
-    std::size_t i = 0;
-    while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ')
-        ++i;
-    if (i < text.size() && pausechar(text[i])) {
+    int pauses = 0;
+    const std::size_t words = wordsat(text, pauses);
+    if (pauses > 0) {
         // Leading punctuation is heard as pauses, not read out.
-        while (i < text.size() && pausechar(text[i])) {
+        for (int n = 0; n < pauses; ++n)
             Sleep(300);
-            ++i;
-        }
-        speakwait(text.substr(i));
+        speakwait(text.substr(words));
     } else {
         speakwait(text);
     }

@@ -37,14 +37,19 @@ spokesince() { test "$(speaks)" -gt "$1"; }
 # settled: the focus is back on the screen, as the accessibility bus tells it; a player hears it
 # settle before the next key. A busy window manager now and then gives no window the activation
 # back when a dialog closes (nothing of the program has the focus then); a player switches back to
-# the window, and so does the check, saying so.
+# the window, and so does the check, saying so. focuson NAME [SECONDS [ROLE]] waits for the focus.
+focuson() {
+    /usr/bin/python3 "$here/focused.py" "$@" >>"$work/focus.log" 2>&1
+}
 settled() {
-    /usr/bin/python3 "$here/focused.py" Obrazovka 20 >>"$work/focus.log" 2>&1 && return
+    focuson Obrazovka 20 && return
     tail -n 1 "$work/focus.log" | grep -q ": nothing$" || fail "$(tail -n 1 "$work/focus.log")"
     echo "no window of the program was active again: the check activated the main window"
     timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null
-    /usr/bin/python3 "$here/focused.py" Obrazovka 20 >>"$work/focus.log" 2>&1 || fail "$(tail -n 1 "$work/focus.log")"
+    focuson Obrazovka 20 || fail "$(tail -n 1 "$work/focus.log")"
 }
+# entryready: the entry's text field has the focus, ready for a command.
+entryready() { focuson "" 60 text || fail "$(tail -n 1 "$work/focus.log")"; }
 # framessince N: Orca has shown more than N window frames on the braille line.
 framessince() { test "$(grep -ac 'BRAILLE LINE:.*frame' "$work/orca.log")" -gt "$1"; }
 
@@ -201,7 +206,7 @@ timeout 90 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null ||
 inputs() { grep -ac '"event":"input"' "$work/trace.jsonl"; }
 inputsince() { test "$(inputs)" -gt "$1"; }
 for command in "vezmi dopis" z "inventář" z s "slovník"; do
-    /usr/bin/python3 "$here/focused.py" "" 60 text >>"$work/focus.log" 2>&1 || fail "$(tail -n 1 "$work/focus.log")"
+    entryready
     sleep 1
     n=$(inputs)
     xdotool type --delay 150 "$command"
@@ -209,7 +214,7 @@ for command in "vezmi dopis" z "inventář" z s "slovník"; do
     waitfor 30 inputsince "$n" || fail "the command \"$command\" did not reach the game"
 done
 waitfor 30 grep -aq '"nelze vzít tento dopis."' "$work/trace.jsonl" || fail "no answer in the second run"
-/usr/bin/python3 "$here/focused.py" "" 60 text >>"$work/focus.log" 2>&1 || fail "$(tail -n 1 "$work/focus.log")"
+entryready
 sleep 3
 readto=$(now)
 readspeaks=$(speaks)
