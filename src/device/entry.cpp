@@ -6,6 +6,7 @@
 
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "platform/screenreader.h"
 #include "runtime/vdrcommands.h"
 #include "speech/service.h"
 #include "text/resourcelocalizer.h"
@@ -183,7 +184,7 @@ std::string inputeditKeyDown(int key, int mods, const std::string& character, en
             vdrcommands::beep();
     } else if (key == keys::up && alt) {
         speakwait(text.empty() ? message(29) : text);
-    } else if (!braillekeys) {
+    } else if (!braillekeys && !screenreader::echoestyping()) {
         // In braille mode the chord's own echo names the character instead.
         echo = keytochar(key, character);
     }

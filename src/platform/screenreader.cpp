@@ -6,6 +6,7 @@
 namespace screenreader {
 
 bool running = false;
+bool hearskeys = false;
 sharing mode = sharing::shared;
 
 namespace {
@@ -36,9 +37,15 @@ bool speaksall()
     return running && mode == sharing::readerspeaks;
 }
 
+bool echoestyping()
+{
+    return shared() && hearskeys;
+}
+
 void reset()
 {
     running = false;
+    hearskeys = false;
     mode = sharing::shared;
     changed = nullptr;
 }

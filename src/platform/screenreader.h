@@ -19,6 +19,9 @@ enum class sharing {
 
 // Whether one runs, as last heard; false without a session bus.
 extern bool running;
+// The front end cannot keep the keys typed into the talking windows from the screen reader,
+// which echoes them itself (a browser's page): set once at start.
+extern bool hearskeys;
 // The user's choice, from the settings file.
 extern sharing mode;
 
@@ -30,8 +33,11 @@ void setrunning(bool value);
 bool shared();
 // A screen reader runs and speaks everything.
 bool speaksall();
+// The program shares the work with a screen reader that echoes the typed keys itself, so it
+// leaves that echo to it: each key is heard once.
+bool echoestyping();
 
-// Back to the start: no screen reader, shared mode, no callback.
+// Back to the start: no screen reader, keys kept from it, shared mode, no callback.
 void reset();
 
 }  // namespace screenreader

@@ -23,6 +23,8 @@ const char* const texts[count][catalogue::languagecount] = {
     {"Jak má stránka mluvit?", "How should the page speak?", "Ako má stránka hovoriť?"},
     {"Stránka mluví sama (doporučeno)", "The page speaks itself (recommended)", "Stránka hovorí sama (odporúčané)"},
     {"Vše čte moje čtečka obrazovky", "My screen reader reads everything", "Všetko číta moja čítačka obrazovky"},
+    {"Stránka mluví, psané klávesy čte moje čtečka", "The page speaks, my screen reader echoes my keys",
+     "Stránka hovorí, písané klávesy číta moja čítačka"},
     {"Uložit paměť do souboru...", "Save the memory image to a file...", "Uložiť pamäť do súboru..."},
     {"Načíst paměť ze souboru...", "Load the memory image from a file...", "Načítať pamäť zo súboru..."},
     {"Soubor paměti musí mít nejvýše 65 536 bajtů. Nic se nezměnilo.",
@@ -58,7 +60,7 @@ const char* const texts[count][catalogue::languagecount] = {
 };
 
 // The page's names of its texts, from welcome on.
-const char* const pagenames[] = {"welcome", "question", "self", "reader", "saveram", "loadram", "badram",
+const char* const pagenames[] = {"welcome", "question", "self", "reader", "echoes", "saveram", "loadram", "badram",
                                  "running", "loaded", "browservoice", "ended", "novoice", "othertab", "nosound",
                                  "touchkeys", "enter", "backspace", "escape", "up", "down", "left", "right", "menu", "error",
                                  "braillezones", "dot"};

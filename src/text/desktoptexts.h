@@ -22,6 +22,7 @@ enum id {
     question,          // how the page should speak
     pagespeaks,        // the page speaks itself
     readerreads,       // the screen reader reads everything
+    readerechoes,      // the page speaks, the screen reader echoes the keys
     saveram,           // the memory image to a file
     loadram,           // the memory image from a file
     ramtoolong,        // a file larger than the memory

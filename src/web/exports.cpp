@@ -138,15 +138,15 @@ EMSCRIPTEN_KEEPALIVE void vandrel_utterance(int id, int ended)
 }
 
 // How the page shares the speaking with a screen reader: 0 the page speaks itself, as without
-// one; 1 the screen reader reads everything and the page's voice is silent. Stored.
-EMSCRIPTEN_KEEPALIVE void vandrel_sharing(int readerspeaks)
+// one; 1 the screen reader reads everything and the page's voice is silent; 2 the page speaks and
+// leaves the echo of the typed keys to the screen reader. Stored.
+EMSCRIPTEN_KEEPALIVE void vandrel_sharing(int way)
 {
-    port::post([readerspeaks] {
-        screenreader::setrunning(readerspeaks != 0);
-        guarded([&] {
-            session::sharingitemClick(static_cast<int>(readerspeaks ? screenreader::sharing::readerspeaks
-                                                                    : screenreader::sharing::alone));
-        });
+    using screenreader::sharing;
+    const sharing mode = way == 1 ? sharing::readerspeaks : way == 2 ? sharing::shared : sharing::alone;
+    port::post([mode] {
+        screenreader::setrunning(mode != sharing::alone);
+        guarded([&] { session::sharingitemClick(static_cast<int>(mode)); });
     });
 }
 

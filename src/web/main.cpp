@@ -10,6 +10,7 @@
 #include "device/boxes.h"
 #include "device/session.h"
 #include "front/driver.h"
+#include "platform/screenreader.h"
 #include "program/vdrprog.h"
 #include "script/edition.h"
 #include "web/speech/webengines.h"
@@ -54,6 +55,8 @@ int run(int argc, char** argv)
     if (view) {
         view->attach(device, port);
         pagedevice = &device;
+        // A page cannot keep the keys typed into it from a screen reader.
+        screenreader::hearskeys = true;
     } else {
         port.box = [](const std::string&, bool) {};
     }

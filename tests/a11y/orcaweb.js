@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page beside the real Orca, in headful Chromium on the private display that orcaweb.sh
-// prepares, with real X keys (xdotool), in both ways of sharing the speaking.
+// prepares, with real X keys (xdotool), in the three ways of sharing the speaking.
 //   node orcaweb.js play WORK   plays, and writes WORK/steps.json: each step's span of time and
 //                               what the page said meanwhile
 //   node orcaweb.js check WORK  reads Orca's log (whole once Orca has ended) against the steps
@@ -41,7 +41,7 @@ async function play() {
     await sleep(3000);
   };
 
-  for (sharing of ['page', 'reader']) {
+  for (sharing of ['page', 'reader', 'echoes']) {
     // Chromium as an app window: the page has the keyboard from the start, as after typing its
     // address. Its accessibility is on for Orca.
     const browser = await chromium.launchPersistentContext(path.join(work, `chromium-${sharing}`), {
@@ -66,7 +66,8 @@ async function play() {
     // This Chromium has no voice of its own: the page's box says so as the player starts.
     await step(`${sharing}: first visit`, async () => {
       await sleep(2500);
-      if (sharing === 'reader') key('Tab');
+      // The first-visit buttons in the order of the ways.
+      for (let i = 0; i < ['page', 'reader', 'echoes'].indexOf(sharing); ++i) key('Tab');
       await sleep(1000);
       key('Return');
       await page.locator('#box:not([hidden])').waitFor();
@@ -148,6 +149,19 @@ function check() {
   expect(count(steps['page: first room'].page, 'stojíš v lese. je zde skála.') === 1, 'the page did not say the room once');
   expect(count(steps['page: command'].page, 'nelze vzít tento dopis.') === 1, 'the page did not say the answer once');
 
+  // The page speaks and Orca echoes the keys: Orca echoes each key of the command and says nothing
+  // else; the page says the printed lines and the answer, and no key.
+  for (const name of ['echoes: question', 'echoes: first room', 'echoes: command']) {
+    const other = orca(name).filter((t) => !echo.test(t) && !landing.test(t));
+    expect(other.length === 0, `Orca said more than key echoes in "${name}": ${JSON.stringify(other)}`);
+  }
+  const typedechoes = orca('echoes: command').filter((t) => /^(.|space)$/.test(t));
+  expect(typedechoes.join('').replace('space', ' ').includes('vezmi dopis'), `Orca did not echo the command: ${JSON.stringify(typedechoes)}`);
+  const answered = steps['echoes: command'].page;
+  expect(answered.length >= 1 && answered[0].includes('nelze vzít tento dopis.'),
+    `the page said more than the answer to the command: ${JSON.stringify(answered)}`);
+  expect(count(steps['echoes: first room'].page, 'stojíš v lese. je zde skála.') === 1, 'the page did not say the room once');
+
   // The screen reader reads everything: the page is silent; the box, the question, each printed
   // line and the answer are heard once, the room's lines in their order; the review's moves are
   // read from its field.
@@ -171,7 +185,7 @@ function check() {
     failures.forEach((f) => console.log(`FAILED: ${f}`));
     process.exit(1);
   }
-  console.log('ok: the page and Orca shared the speaking in both ways');
+  console.log('ok: the page and Orca shared the speaking in the three ways');
 }
 
 if (mode === 'play') play().catch((e) => { console.error(e); process.exit(1); });

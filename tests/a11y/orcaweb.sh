@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web page beside the real Orca: headful Chromium on a private display, session bus and
 # accessibility bus, the built site served locally, real X keys. Plays the first room and a
-# command in both ways of sharing the speaking, then checks what Orca and the page said
+# command in the three ways of sharing the speaking, then checks what Orca and the page said
 # (orcaweb.js says what).
 # Usage: orcaweb.sh SITE_FOLDER WORK_FOLDER. Exits 77 (skipped) when Orca, Chromium or the desktop
 # pieces are not installed.

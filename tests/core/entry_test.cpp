@@ -5,6 +5,7 @@
 #include "device/entry.h"
 #include "platform/keys.h"
 #include "platform/messages.h"
+#include "platform/screenreader.h"
 #include "platform/trace.h"
 #include "runtime/sound.h"
 #include "text/keytables.h"
@@ -173,6 +174,37 @@ TEST(Entry, ABrailleCellGoesInAtTheCaretOnTheKeysRelease)
     braille::reset();
     keys::clear();
     sound::reset();
+}
+
+// A screen reader that the front end cannot keep the keys from (a page's) echoes the typed
+// characters itself in the shared way; what the entry names beyond them stays the entry's.
+TEST(Entry, AScreenReaderThatHearsTheKeysEchoesTheTypedCharacters)
+{
+    entrydialog::reset();
+    sound::reset();
+    sound::vandrelsounds = false;  // Backspace's click sounds nothing
+    struct way {
+        bool hearskeys;
+        screenreader::sharing mode;
+        const char* letter;  // the echo of a typed a
+    } const ways[] = {
+        {true, screenreader::sharing::shared, ""},
+        {false, screenreader::sharing::shared, "a"},
+        {true, screenreader::sharing::alone, "a"},
+        {true, screenreader::sharing::readerspeaks, "a"},
+    };
+    for (const way& w : ways) {
+        screenreader::reset();
+        screenreader::running = true;
+        screenreader::hearskeys = w.hearskeys;
+        screenreader::mode = w.mode;
+        recordinghost host;
+        entrysync("ab", 2);
+        EXPECT_EQ(inputeditKeyDown('A', 0, "a", host), w.letter) << static_cast<int>(w.mode) << w.hearskeys;
+        entrysync("ab", 2);
+        EXPECT_EQ(inputeditKeyDown(keys::backspace, 0, "\b", host), "b");
+    }
+    screenreader::reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Core, EntryKeys, ::testing::ValuesIn(keycases));

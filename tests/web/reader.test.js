@@ -61,3 +61,46 @@ test('the screen reader reads everything', async (t) => {
   assert.strictEqual(await page.evaluate(() => window.vandrel.speech.context()), null);
   assert.deepStrictEqual(errors, []);
 });
+
+// The page speaks in both of the other ways; when the player says that the screen reader echoes
+// the keys, the page leaves the echo of typed characters to it and says the answer alone.
+test('the page leaves the echo of the keys to the screen reader', async (t) => {
+  const server = await site();
+  const browser = await launch();
+  t.after(async () => { await browser.close(); await server.close(); });
+  for (const [choice, tabs, echoed] of [['self', 0, true], ['echoes', 2, false]]) {
+    const context = await browser.newContext();
+    // What the page's own voice is handed.
+    await context.addInitScript(() => {
+      window.spoken = [];
+      const post = Worker.prototype.postMessage;
+      Worker.prototype.postMessage = function (message, ...rest) {
+        if (message && typeof message.text === 'string') window.spoken.push(message.text);
+        return post.call(this, message, ...rest);
+      };
+    });
+    const {page, errors} = await openpage(browser, server.url, {context});
+    await page.locator('#firstvisit:not([hidden])').waitFor();
+    for (let i = 0; i < tabs; ++i) await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.getByRole('menuitem', {name: 'Program'}).waitFor();
+    if (await page.locator('#box:not([hidden])').count()) await page.keyboard.press('Enter');
+    await page.keyboard.press('Control+s');
+    await page.waitForFunction(() => window.spoken.some((s) => s.includes('chceš instrukce?')));
+    await page.keyboard.press('n');
+    await page.locator('#entry:not([hidden])').waitFor();
+    await page.waitForFunction(() => window.spoken.some((s) => s.includes('můžeš jít na východ a na západ.')));
+    const before = await page.evaluate(() => window.spoken.length);
+    await page.keyboard.type('vezmi dopis', {delay: 50});
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.spoken.some((s) => s.includes('nelze vzít tento dopis.')));
+    const said = await page.evaluate((n) => window.spoken.slice(n), before);
+    const keys = said.slice(0, said.findIndex((s) => s.includes('nelze vzít tento dopis.')));
+    assert.strictEqual(keys.length >= 11, echoed, `${choice}: ${JSON.stringify(said)}`);
+    const checked = await page.evaluate(() => [...document.querySelectorAll('[role=menuitemradio]')]
+      .filter((i) => i.getAttribute('aria-checked') === 'true').map((i) => i.textContent));
+    assert.ok(checked.some((c) => c.startsWith(choice === 'self' ? 'Stránka mluví sama' : 'Stránka mluví, psané')), JSON.stringify(checked));
+    assert.deepStrictEqual(errors, []);
+    await context.close();
+  }
+});

@@ -111,7 +111,11 @@
   // --- The player's instance of the core ----------------------------------------------------------
   let player = null;
   const speech = vandrelSpeechOutput((id, what) => call('vandrel_speechevent', id, what), () => notice(own('nosound')));
-  let readerspeaks = store.get('sharing') === '1';
+  // How the page shares the speaking with a screen reader, as the core numbers the ways: 0 the page
+  // speaks itself, 1 the screen reader reads everything, 2 the page speaks and the screen reader
+  // echoes the keys.
+  let sharing = Math.max(0, ['0', '1', '2'].indexOf(store.get('sharing')));
+  let readerspeaks = sharing === 1;
   const state = {menu: {}, entry: false, review: false, box: false, ended: false, focusback: null, deferred: []};
   // Calls an exported function of the core directly: ccall would take the core's sleep for the
   // call's own and hand back a promise. Strings go in as UTF-8 and come back from a char pointer.
@@ -528,7 +532,7 @@
 
   function buildmenu() {
     // The device's menu as the core keeps it; the page adds its own plumbing: the memory image's
-    // file items after Start, and in place of the screen-reader submenu its two ways of sharing,
+    // file items after Start, and in place of the screen-reader submenu its three ways of sharing,
     // chosen on the first visit.
     const own_items = {
       start: [{label: own('saveram'), run: saveramfile}, {label: own('loadram'), run: () => $('ramfile').click()}],
@@ -539,8 +543,8 @@
       if (menu.submenu) {
         const settings = menus[menus.length - 1];
         settings.items.push(
-          {label: own('self'), radio: true, checked: !readerspeaks, run: () => setsharing(false)},
-          {label: own('reader'), radio: true, checked: readerspeaks, run: () => setsharing(true)});
+          ...['self', 'reader', 'echoes'].map((name, way) =>
+            ({label: own(name), radio: true, checked: sharing === way, run: () => setsharing(way)})));
         continue;
       }
       const items = [];
@@ -668,11 +672,16 @@
     setTimeout(rundeferred);
   }
 
-  function setsharing(reader) {
-    readerspeaks = reader;
-    store.set('sharing', reader ? '1' : '0');
+  function choosesharing(way) {
+    sharing = way;
+    readerspeaks = way === 1;
+    store.set('sharing', String(way));
+  }
+
+  function setsharing(way) {
+    choosesharing(way);
     applysharing();
-    call('vandrel_sharing', reader ? 1 : 0);
+    call('vandrel_sharing', way);
     buildmenu();
   }
 
@@ -957,7 +966,7 @@
       $('device').setAttribute('aria-label', own('ended'));
       $('keys').setAttribute('aria-label', own('ended'));
     });
-    call('vandrel_sharing', readerspeaks ? 1 : 0);
+    call('vandrel_sharing', sharing);
   }
 
   function firstvisit() {
@@ -966,22 +975,20 @@
       $('firstvisit-question').textContent = own('question');
       $('firstvisit-self').textContent = own('self');
       $('firstvisit-reader').textContent = own('reader');
+      $('firstvisit-echoes').textContent = own('echoes');
       document.documentElement.lang = langcodes[language];
       $('firstvisit').hidden = false;
-      // Two buttons, not a group of choices and a button: a screen reader still reading the page
-      // moves to the second with its own Down and presses it with Enter, and the question is
-      // heard with the first as its description.
+      // Buttons, not a group of choices and a button: a screen reader still reading the page
+      // moves to the next with its own Down and presses it with Enter, and the question is heard
+      // with the first as its description.
       $('firstvisit-self').focus();
       let chosen = false;
-      const choose = (reader) => {
+      ['self', 'reader', 'echoes'].forEach((name, way) => $(`firstvisit-${name}`).addEventListener('click', () => {
         if (chosen) return;
         chosen = true;
-        readerspeaks = reader;
-        store.set('sharing', readerspeaks ? '1' : '0');
+        choosesharing(way);
         resolve();
-      };
-      $('firstvisit-self').addEventListener('click', () => choose(false));
-      $('firstvisit-reader').addEventListener('click', () => choose(true));
+      }));
     });
   }
 
