@@ -13,7 +13,7 @@
 const path = require('path');
 const fs = require('fs');
 const {launch, site} = require('../tests/web/browser.js');
-const {openpage, enter} = require('../tests/web/page.js');
+const {enter} = require('../tests/web/page.js');
 
 const rounds = Number(process.env.ROUNDS || 30);
 const idle = Number(process.env.IDLE || 20);
@@ -86,10 +86,16 @@ async function idlecost(browser, url, setup) {
       const sizes = await request.sizes().catch(() => null);
       if (sizes) bytes += sizes.responseBodySize + sizes.responseHeadersSize;
     });
+    // Ready is when the menu has its names: Enter is pressed as soon as the first-visit screen
+    // shows, and the box that a browser without voices shows comes after the figure.
+    const page = await context.newPage();
     const t0 = Date.now();
-    const {page} = await openpage(browser, server.url, {context});
-    await enter(page);
+    await page.goto(server.url);
+    await page.locator('#firstvisit:not([hidden])').waitFor();
+    await page.keyboard.press('Enter');
+    await page.getByRole('menuitem', {name: 'Program'}).waitFor();
     const ready = Date.now() - t0;
+    await enter(page);
     await page.waitForTimeout(500);
     rows.push(['page load to ready (first visit, one Enter on the first-visit screen)', `${ready} ms`]);
     rows.push(['bytes transferred on the first visit', `${(bytes / 1024).toFixed(0)} KiB`]);

@@ -8,14 +8,16 @@ const vandrelModule = (() => {
   const datafiles = ['sounds.dat', 'czech.ebt', 'czech.eky', 'english.eky', 'slovak.eky'];
   let loaded = null;
 
-  // The wasm and the data files, fetched once for every instance.
+  // The wasm, compiled, and the data files, fetched once for every instance. The compiling is
+  // done while the page waits for the player, not when the player starts.
   function load() {
     if (!loaded) {
       const get = (name) => fetch(name).then((r) => {
         if (!r.ok) throw new Error(`${name}: ${r.status}`);
         return r.arrayBuffer();
       });
-      loaded = Promise.all([get('vandrel.wasm'), ...datafiles.map(get)]).then(([wasm, ...data]) => ({
+      const compiled = get('vandrel.wasm').then((bytes) => WebAssembly.compile(bytes));
+      loaded = Promise.all([compiled, ...datafiles.map(get)]).then(([wasm, ...data]) => ({
         wasm,
         data: Object.fromEntries(datafiles.map((name, i) => [name, new Uint8Array(data[i])])),
       }));
@@ -64,9 +66,15 @@ const vandrelModule = (() => {
     let exited;
     const status = new Promise((resolve) => { exited = resolve; });
     const errors = [];
-    const module = await createVandrel({
+    // An instance that cannot be made fails the start, as a failed compile would.
+    let failed;
+    const failure = new Promise((resolve, reject) => { failed = reject; });
+    const module = await Promise.race([failure, createVandrel({
       arguments: args,
-      wasmBinary: wasm,
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm), failed);
+        return {};
+      },
       print: (line) => console.log(line),
       printErr: (line) => { errors.push(line); console.warn(line); },
       vandrelSleep: (ms) => wait.sleep(ms),
@@ -83,7 +91,7 @@ const vandrelModule = (() => {
         if (m.vandrelStarted) m.vandrelStarted(m);
       }],
       vandrelExited: (code) => exited(code),
-    });
+    })]);
     return {module, exited: status, errors};
   }
 
