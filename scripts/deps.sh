@@ -4,7 +4,7 @@
 # Usage: scripts/deps.sh [GROUP...], the groups being
 #   run    building the program and running it (the default)
 #   test   the test suite too: test libraries, validators, and the programs the tests run beside
-#          vandrel (Orca, Xvfb, BRLTTY, speech-dispatcher and PulseAudio)
+#          vandrel (Orca, Xvfb, BRLTTY, Fenrir, speech-dispatcher and PulseAudio)
 #   fuzz   the fuzz targets, built with clang
 #   deb    the Debian package's build and its check
 #   bench  the desktop audio benchmark
@@ -20,9 +20,10 @@ bench="libpulse-dev libx11-dev libxtst-dev xvfb dbus-daemon libglib2.0-bin at-sp
   pulseaudio espeak-ng"
 # The test build builds the benchmarks' programs too.
 # The window tests run under two fixed fonts of different widths, and read the menus over AT-SPI.
-# The web page's checks drive Firefox ESR as well as Chromium.
+# The web page's checks drive Firefox ESR as well as Chromium. The terminal edition is read through
+# pyte and played beside the console screen reader Fenrir.
 test="libgtest-dev python3 python3-pyatspi desktop-file-utils appstream man-db orca openbox xdotool brltty
-  fontconfig fonts-dejavu-core fonts-noto-mono firefox-esr $bench"
+  fontconfig fonts-dejavu-core fonts-noto-mono firefox-esr python3-pyte fenrir $bench"
 fuzz="clang libclang-rt-14-dev zlib1g-dev"
 deb="build-essential debhelper dpkg-dev lintian libopenal-data"
 # Node.js and npm are looked for as commands: a machine may have them from elsewhere.
@@ -67,3 +68,12 @@ fi
 echo "installing:$missing"
 $sudo apt-get update -q
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+# Fenrir is only played beside in the tests: its package starts it as the console's screen reader,
+# which would take the keyboard, so a Fenrir installed here is stopped and left off.
+case " $missing " in
+    *" fenrir "*)
+        if command -v systemctl >/dev/null 2>&1; then
+            echo "fenrir is for the tests only: its service is disabled"
+            $sudo systemctl disable --now fenrir.service >/dev/null 2>&1 || true
+        fi ;;
+esac

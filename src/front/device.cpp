@@ -31,11 +31,13 @@ frontdevice::frontdevice(frontview& v) : view(v)
     session::sethost(this);
     setinputdialog(this);
     vdrcommands::onprinted([this](const std::string& text, std::uint8_t) { view.printed(text); });
+    oninkeytaken([this](const std::string& key) { view.keytaken(key); });
 }
 
 frontdevice::~frontdevice()
 {
     vdrcommands::onprinted(nullptr);
+    oninkeytaken(nullptr);
     setinputdialog(nullptr);
     session::sethost(nullptr);
 }

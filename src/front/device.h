@@ -26,6 +26,8 @@ public:
     virtual void entryshown() {}
     virtual void entrychanged() {}
     virtual void entryhidden(bool accepted) { (void)accepted; }
+    // INKEY$ handed the program a key (code page 1250).
+    virtual void keytaken(const std::string& key) { (void)key; }
     // The review opened, moved its caret, or closed.
     virtual void reviewshown() {}
     virtual void reviewchanged() {}

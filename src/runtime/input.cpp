@@ -29,6 +29,7 @@ using userinput::pendinginput;
 namespace {
 inputdialoghost* dialog = nullptr;
 std::function<void()> inkeyempty;
+std::function<void(const std::string&)> inkeytaken;
 // How long an empty inkey sleeps in the event loop, so a key-wait loop does not spin a core.
 constexpr int idlewaitms = 15;
 
@@ -52,6 +53,7 @@ void trim(std::string& s)
 
 void setinputdialog(inputdialoghost* host) { dialog = host; }
 void oninkeyempty(std::function<void()> f) { inkeyempty = std::move(f); }
+void oninkeytaken(std::function<void(const std::string&)> f) { inkeytaken = std::move(f); }
 
 namespace vdrcommands {
 
@@ -121,8 +123,11 @@ void inkey(std::string& dest)
     }
     dest = keybuffer;
     keybuffer.clear();
-    if (!dest.empty())
+    if (!dest.empty()) {
         trace::inkey(dest);
+        if (inkeytaken)
+            inkeytaken(dest);
+    }
 }
 
 }  // namespace vdrcommands

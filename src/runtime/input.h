@@ -34,3 +34,5 @@ public:
 void setinputdialog(inputdialoghost* host);
 // Called whenever inkey finds no key: the program is waiting for one.
 void oninkeyempty(std::function<void()> f);
+// Called whenever inkey hands the program a key (code page 1250).
+void oninkeytaken(std::function<void(const std::string&)> f);

@@ -34,6 +34,13 @@ std::optional<options> parseoptions(int argc, char** argv, std::string& error, b
             }
         } else if (a == "--no-sound" && terminal) {
             o.nosound = true;
+        } else if (a == "--screen-reader" && terminal) {
+            if (!value(o.reader))
+                return std::nullopt;
+            if (o.reader != "auto" && o.reader != "speaks" && o.reader != "none") {
+                error = "--screen-reader takes auto, speaks or none";
+                return std::nullopt;
+            }
         } else if (a == "--fast") {
             o.fast = true;
         } else if (a == "--help") {

@@ -13,13 +13,16 @@ struct options {
     std::string speech;    // --speech none|espeak|speechd; empty when not given
     bool fast = false;     // --fast
     bool nosound = false;  // --no-sound (the terminal edition)
+    // --screen-reader auto|speaks|none (the terminal edition): whether a console screen reader
+    // speaks everything, the program's own voice quiet; auto when not given.
+    std::string reader = "auto";
     std::optional<int> clock;  // --clock HH:MM:SS, as seconds since midnight
     bool help = false;     // --help
     bool version = false;  // --version
 };
 
 // Parses argv; on a bad command line returns nothing and sets error. terminal: the terminal
-// edition's command line, which also takes --no-sound.
+// edition's command line, which also takes --no-sound and --screen-reader.
 std::optional<options> parseoptions(int argc, char** argv, std::string& error, bool terminal = false);
 
 // Prints program's version and its licence.

@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vandrel-term: the game in a terminal, for a console screen reader or a session over SSH, and
 // the script driver over the same core.
-#include "front/device.h"
-#include "front/driver.h"
+#include "charset.h"
+#include "plainline.h"
+#include "readers.h"
 #include "terminal.h"
 #include "termport.h"
+
+#include "front/device.h"
+#include "front/driver.h"
 
 #include "device/boxes.h"
 #include "device/session.h"
 #include "platform/sound.h"
+#include "platform/screenreader.h"
 #include "program/vdrprog.h"
 #include "script/edition.h"
 #include "engines/engines.h"
+#include "text/desktoptexts.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -21,22 +28,28 @@
 namespace {
 
 const char* const usage =
-    "usage: vandrel-term [--speech espeak|speechd|none] [--no-sound] [--settings FILE]\n"
+    "usage: vandrel-term [--speech espeak|speechd|none] [--screen-reader auto|speaks|none]\n"
+    "                    [--no-sound] [--settings FILE]\n"
     "       vandrel-term --script FILE [--trace FILE] [--screen FILE] [--fast] [--clock HH:MM:SS]\n"
     "                    [--speech none|espeak|speechd] [--settings FILE]\n"
     "       vandrel-term --help | --version\n"
     "\n"
-    "Plays the game in a terminal at least 80 columns wide: the run starts at once, what the game\n"
-    "prints appears as lines, the entry reads a line with the same talking echo and editing keys\n"
-    "as the desktop's dialog, and a single key answers a question. Up or Down in the entry or at a\n"
-    "question opens the screen review: the arrow keys, Home and End read it (Ctrl+Left and\n"
-    "Ctrl+Right by words), Escape leaves it.\n"
+    "Plays the game in a terminal: the run starts at once, what the game prints appears as lines\n"
+    "broken between words at the terminal's width, the entry reads a line with the same talking\n"
+    "echo and editing keys as the desktop's dialog, and a single key answers a question. Up or\n"
+    "Down in the entry or at a question opens the screen review: the arrow keys, Home and End read\n"
+    "it (Ctrl+Left and Ctrl+Right by words), Enter or Escape leaves it.\n"
     "Ctrl+C or Ctrl+D ends the program as Program > Exit does. A terminal delivers no key\n"
     "releases, so the six-key braille entry (F D S J K L) is not available here: use the desktop.\n"
+    "With TERM=dumb, or when standard input or output is no terminal, it plays line by line: an\n"
+    "entry takes an input line, a question the first character of one.\n"
     "Settings and ram.dat are those of the desktop program.\n"
     "\n"
-    "  --speech ENGINE  the program's voice: espeak (default), speechd, or none, which leaves the\n"
-    "                   reading to the console screen reader\n"
+    "  --speech ENGINE  the program's voice: espeak (default), speechd, or none\n"
+    "  --screen-reader auto|speaks|none\n"
+    "                   whether a console screen reader speaks everything, the program's voice\n"
+    "                   quiet: auto (default) when Speakup, Fenrir or BRLTTY with speech is\n"
+    "                   noticed; speaks always; none never\n"
     "  --no-sound       no notes and clicks\n"
     "  --settings FILE  the settings file to use\n"
     "  --script FILE    play headless, one action a line, as vandrel --script does\n"
@@ -48,9 +61,9 @@ const char* const usage =
     "  --version        print the version\n"
     "\n"
     "Exit status: 0 every run ended (and the script was used up); 1 the script ran out while the\n"
-    "program waited for input; 2 a bad command line or script, or no terminal to play in; 3 an\n"
-    "error escaped a run or the ending showed an error box; 4 the program stopped itself with a\n"
-    "message.\n";
+    "program waited for input; 2 a bad command line or script, or a terminal whose mode cannot be\n"
+    "set; 3 an error escaped a run or the ending showed an error box; 4 the program stopped itself\n"
+    "with a message.\n";
 
 // The desktop program beside this one: the terminal edition keeps its settings and data.
 std::string desktopexecutable()
@@ -58,6 +71,24 @@ std::string desktopexecutable()
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return (ec ? std::filesystem::path("vandrel-term") : self).parent_path().append("vandrel").string();
+}
+
+// Whether the terminal takes control sequences: a dumb one, or none named, takes plain lines.
+bool plainterminal()
+{
+    const char* term = std::getenv("TERM");
+    return !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || !term || !*term || std::string(term) == "dumb";
+}
+
+// The console screen reader that speaks everything, as the command line and what runs decide:
+// its name, "-" when chosen without one, or empty.
+std::string speakingreader(const options& opt)
+{
+    if (opt.reader == "speaks")
+        return "-";
+    if (opt.reader == "none")
+        return "";
+    return consolereaders::speaking(consolereaders::isconsole(STDIN_FILENO) || consolereaders::isconsole(STDOUT_FILENO));
 }
 
 }  // namespace
@@ -68,14 +99,22 @@ int main(int argc, char** argv)
     if (!ed.readcommandline(argc, argv))
         return ed.status();
     const options& opt = ed.opt();
-    std::string error;
     std::unique_ptr<terminal> tty;
+    std::unique_ptr<plainline> lines;
+    std::string reader;
     if (!ed.scripted()) {
-        tty = terminal::open(error);
-        if (!tty) {
-            std::fprintf(stderr, "vandrel-term: %s\n", error.c_str());
-            return 2;
+        const charset set = charset::fromlocale();
+        if (plainterminal()) {
+            lines = std::make_unique<plainline>(set, !isatty(STDIN_FILENO));
+        } else {
+            std::string error;
+            tty = terminal::open(set, error);
+            if (!tty) {
+                std::fprintf(stderr, "vandrel-term: %s\n", error.c_str());
+                return 2;
+            }
         }
+        reader = speakingreader(opt);
     }
     // The sound device opens, and the speech daemon is reached, while the rest starts.
     session::soundless = opt.nosound;
@@ -91,9 +130,11 @@ int main(int argc, char** argv)
     }
 
     frontview quiet;
-    frontdevice device(tty ? tty->view() : quiet);
+    frontdevice device(tty ? static_cast<frontview&>(*tty) : lines ? static_cast<frontview&>(*lines) : quiet);
     if (tty)
         tty->attach(device, port);
+    else if (lines)
+        lines->attach(device, port);
     else
         port.box = [](const std::string&, bool) {};
 
@@ -105,6 +146,21 @@ int main(int argc, char** argv)
         return ed.endedatstart();
     }
     session::makevoices();
+    if (!reader.empty()) {
+        // Whatever the settings file says of sharing with the desktop's screen reader, a console
+        // one cannot be told to keep quiet: it speaks everything, and the program's voice does not.
+        screenreader::mode = screenreader::sharing::readerspeaks;
+        screenreader::setrunning(true);
+        if (reader != "-") {
+            const std::string words = desktoptexts::filled(desktoptexts::readernoticed, reader);
+            if (tty)
+                tty->notice(words);
+            else
+                lines->notice(words);
+        }
+    }
+    if (tty)
+        tty->begin();
 
     std::unique_ptr<frontdriver> play;
     if (ed.scripted()) {
@@ -120,5 +176,7 @@ int main(int argc, char** argv)
     const int status = ed.end(play ? std::optional<int>(play->exitcode()) : std::nullopt);
     if (tty)
         tty->restore();
+    if (lines)
+        lines->finish();
     return status;
 }

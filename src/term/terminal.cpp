@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal.h"
 
+#include "wrap.h"
+
 #include "device/boxes.h"
 #include "device/entry.h"
 #include "device/review.h"
@@ -8,80 +10,55 @@
 #include "platform/codepage.h"
 #include "platform/keys.h"
 #include "runtime/screen.h"
+#include "text/desktoptexts.h"
 #include "text/resourcelocalizer.h"
 
 #include <algorithm>
-#include <csignal>
-#include <cstdlib>
-#include <map>
+#include <cerrno>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
 
-// The loop's wake pipe, for the signal handler.
-volatile int signalfd = -1;
+// Enough ended lines to fill any terminal again after a resize.
+constexpr std::size_t kept = 500;
 
-void ending(int)
+void exitprogram()
 {
-    if (signalfd >= 0) {
-        const char s = 's';
-        [[maybe_unused]] const ssize_t written = ::write(signalfd, &s, 1);
-    }
+    guarded([] { session::exitsubmenuClick(); });
 }
 
-// Control sequences of the keys the device reads: CSI or SS3 with the final character, and the
-// numbered ones with "~".
-const std::map<std::string, std::string> sequences = {
-    {"[A", "Up"},    {"[B", "Down"},  {"[C", "Right"},  {"[D", "Left"},   {"[H", "Home"},  {"[F", "End"},
-    {"OA", "Up"},    {"OB", "Down"},  {"OC", "Right"},  {"OD", "Left"},   {"OH", "Home"},  {"OF", "End"},
-    {"[1~", "Home"}, {"[7~", "Home"}, {"[4~", "End"},   {"[8~", "End"},   {"[3~", "Delete"},
-    {"OP", "F1"},    {"OQ", "F2"},    {"OR", "F3"},     {"OS", "F4"},     {"[[A", "F1"},   {"[[B", "F2"},
-    {"[[C", "F3"},   {"[[D", "F4"},   {"[[E", "F5"},    {"[11~", "F1"},   {"[12~", "F2"},  {"[13~", "F3"},
-    {"[14~", "F4"},  {"[15~", "F5"},  {"[17~", "F6"},   {"[18~", "F7"},   {"[19~", "F8"},  {"[20~", "F9"},
-    {"[21~", "F10"}, {"[23~", "F11"}, {"[24~", "F12"}};
-
-// The length of the control sequence that starts s (after ESC): up to its final character.
-std::size_t sequencelength(const std::string& s)
+// Rows of a line edited in place with a caret at index caret: appended to rows, the cursor put
+// at the caret.
+void field(std::vector<std::string>& rows, const std::string& line, std::size_t caret, std::size_t width,
+           std::size_t& row, std::size_t& column)
 {
-    if (s.empty())
-        return 0;
-    if (s[0] == 'O')
-        return s.size() >= 2 ? 2 : 0;
-    if (s[0] != '[')
-        return 0;
-    std::size_t i = 1;
-    if (i < s.size() && s[i] == '[')
-        return s.size() >= 3 ? 3 : 0;
-    while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';'))
-        ++i;
-    return i < s.size() ? i + 1 : 0;
+    std::vector<std::string> more = wrap::columns(line, width);
+    if (caret / width >= more.size())
+        more.resize(caret / width + 1);
+    row = rows.size() + caret / width;
+    column = caret % width;
+    rows.insert(rows.end(), more.begin(), more.end());
 }
 
 }  // namespace
 
-std::unique_ptr<terminal> terminal::open(std::string& error)
+terminal::terminal(const charset& s) : set(s), live([this](const std::string& text) { write(text); }) {}
+
+std::unique_ptr<terminal> terminal::open(const charset& set, std::string& error)
 {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        error = "standard input and output must be a terminal to play in; to play a script, give "
-                "--script FILE";
-        return nullptr;
-    }
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_col < screen::columns) {
-        error = "the terminal is " + std::to_string(size.ws_col) +
-                " columns wide, and the game's screen needs 80: widen it, or choose a smaller font";
-        return nullptr;
-    }
-    std::unique_ptr<terminal> t(new terminal);
+    std::unique_ptr<terminal> t(new terminal(set));
     if (tcgetattr(STDIN_FILENO, &t->saved) != 0) {
         error = "cannot read the terminal's mode";
         return nullptr;
     }
     termios mode = t->saved;
-    // Single keys, unechoed, Ctrl+C and Ctrl+S among them; the output still turns \n into \r\n.
+    // Single keys, unechoed, Ctrl+C and Ctrl+S among them; the output turns "\n" into "\r\n" and
+    // nothing else.
     mode.c_lflag &= ~(ICANON | ECHO | ISIG | IEXTEN);
     mode.c_iflag &= ~(IXON | ICRNL | INLCR | ISTRIP);
+    mode.c_oflag |= OPOST | ONLCR;
+    mode.c_oflag &= ~(OCRNL | ONOCR | ONLRET);
     mode.c_cc[VMIN] = 1;
     mode.c_cc[VTIME] = 0;
     if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &mode) != 0) {
@@ -89,6 +66,8 @@ std::unique_ptr<terminal> terminal::open(std::string& error)
         return nullptr;
     }
     t->raw = true;
+    t->width = t->queriedwidth();
+    t->live.setwidth(t->width);
     return t;
 }
 
@@ -97,13 +76,20 @@ terminal::~terminal()
     restore();
 }
 
+std::size_t terminal::queriedwidth() const
+{
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
+        return screen::columns;
+    return size.ws_col;
+}
+
 void terminal::restore()
 {
-    signalfd = -1;
     if (!raw)
         return;
-    if (column != 0)
-        write("\r\n");
+    if (live.rows() > 1 || !current.empty() || entryopen || reviewopen)
+        live.freeze(live.rows());
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
     raw = false;
 }
@@ -114,100 +100,34 @@ void terminal::attach(frontdevice& d, termport& p)
     port = &p;
     port->watch(STDIN_FILENO, [this] { readkeys(); });
     port->box = [this](const std::string& text, bool error) { box(text, error); };
-    port->woken = [] { guarded([] { session::exitsubmenuClick(); }); };
-    signalfd = port->wakefd();
-    struct sigaction a {};
-    a.sa_handler = ending;
-    sigemptyset(&a.sa_mask);
-    for (int s : {SIGTERM, SIGHUP, SIGINT})
-        sigaction(s, &a, nullptr);
+    port->ending = exitprogram;
+    port->resized = [this] { resized(); };
+    port->catchsignals();
+}
+
+void terminal::begin()
+{
+    if (width < screen::columns)
+        notice(desktoptexts::filled(desktoptexts::narrowterminal, std::to_string(width)));
 }
 
 void terminal::readkeys()
 {
     char buffer[256];
     const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN))
+        return;
     if (got <= 0) {
         // The terminal has gone (hung up): the program ends as Exit does.
         port->watch(-1, nullptr);
-        port->post([] { guarded([] { session::exitsubmenuClick(); }); });
+        port->post(exitprogram);
         return;
     }
-    decode(pending + std::string(buffer, static_cast<std::size_t>(got)));
-}
-
-void terminal::decode(const std::string& bytes)
-{
-    pending.clear();
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b == 0x1b) {
-            const std::string rest = bytes.substr(i + 1);
-            if (rest.empty()) {
-                deliver(namedkey("Escape"));
-                ++i;
-                continue;
-            }
-            const std::size_t n = sequencelength(rest);
-            if (n == 0 && (rest[0] == '[' || rest[0] == 'O') && rest.size() < 8) {
-                // The rest of the sequence is still on its way.
-                pending = bytes.substr(i);
-                return;
-            }
-            if (n > 0) {
-                std::string seq = rest.substr(0, n);
-                std::string prefix;
-                // "[1;5C", "[3;5~": the modifiers are 1 + (1 Shift, 2 Alt, 4 Ctrl).
-                if (const auto semi = seq.find(';'); semi != std::string::npos) {
-                    const int m = std::atoi(seq.c_str() + semi + 1) - 1;
-                    prefix = std::string(m & 4 ? "Ctrl+" : "") + (m & 2 ? "Alt+" : "") + (m & 1 ? "Shift+" : "");
-                    seq = seq.back() == '~' ? seq.substr(0, semi) + "~" : std::string("[") + seq.back();
-                }
-                if (const auto it = sequences.find(seq); it != sequences.end())
-                    deliver(namedkey(prefix + it->second));
-                i += 1 + n;
-                continue;
-            }
-            // Escape and a character: Alt with that key.
-            const std::size_t len = std::max<std::size_t>(codepage::utf8length(static_cast<unsigned char>(rest[0])), 1);
-            deliver(namedkey("Alt+" + rest.substr(0, len)));
-            i += 1 + len;
-            continue;
-        }
-        if (b == 0x03 || b == 0x04) {
-            // Ctrl+C and Ctrl+D end the program as Exit does.
-            port->post([] { guarded([] { session::exitsubmenuClick(); }); });
-            ++i;
-            continue;
-        }
-        if (b == '\r' || b == '\n') {
-            deliver(namedkey("Enter"));
-            // A terminal that sends both for one Enter.
-            i += (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-            continue;
-        }
-        if (b == 0x7f || b == 0x08) {
-            deliver(namedkey("Backspace"));
-            ++i;
-            continue;
-        }
-        if (b == '\t') {
-            deliver({9, 0, "\t"});
-            ++i;
-            continue;
-        }
-        if (b < 0x20) {
-            deliver(namedkey(std::string("Ctrl+") + static_cast<char>('a' + b - 1)));
-            ++i;
-            continue;
-        }
-        const std::size_t len = std::max<std::size_t>(codepage::utf8length(b), 1);
-        if (i + len > bytes.size()) {
-            pending = bytes.substr(i);
-            return;
-        }
-        deliver(typedkey(bytes.substr(i, len)));
-        i += len;
+    for (const auto& k : decoder.feed(set.in(std::string(buffer, static_cast<std::size_t>(got))))) {
+        if (k.ending)
+            port->post(exitprogram);
+        else
+            deliver(k.k);
     }
 }
 
@@ -219,112 +139,201 @@ void terminal::deliver(const devicekey& k)
             boxopen = false;
         return;
     }
-    // The terminal tells no releases: each key comes up as soon as it has gone down.
     const auto to = device->top();
+    // Enter leaves the review as Escape does: console screen readers keep Escape for themselves.
+    const devicekey key = to == frontdevice::window::review && k.code == keys::enter && k.mods == 0
+                              ? namedkey("Escape") : k;
+    // The terminal tells no releases: each key comes up as soon as it has gone down.
     for (bool press : {true, false})
-        port->post([this, k, press, to] { device->key(k, press, to); });
+        port->post([this, key, press, to] { device->key(key, press, to); });
 }
 
 void terminal::box(const std::string& text, bool error)
 {
-    if (column != 0)
-        newline();
-    write((error ? "! " : "") + text);
-    newline();
+    above(codepage::fromutf8((error ? "! " : "") + text));
     boxopen = true;
     device->modal([this] { return !boxopen; });
     boxopen = false;
 }
 
-void terminal::newline()
+void terminal::notice(const std::string& utf8)
 {
-    write("\r\n");
-    column = 0;
-    shownline.clear();
-    shownat = 0;
+    above(codepage::fromutf8(utf8));
 }
 
-void terminal::write(const std::string& utf8)
+void terminal::write(const std::string& cp1250)
 {
-    for (std::size_t done = 0; done < utf8.size();) {
-        const ssize_t n = ::write(STDOUT_FILENO, utf8.data() + done, utf8.size() - done);
-        if (n <= 0)
+    if (gone)
+        return;
+    const std::string bytes = set.out(cp1250);
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // Nobody reads the terminal any more: the program ends as Exit does.
+            gone = true;
+            if (port)
+                port->post(exitprogram);
             return;
+        }
         done += static_cast<std::size_t>(n);
     }
 }
 
-void terminal::showline(const std::string& cp1250, std::size_t at)
+terminal::layout terminal::laidout() const
 {
-    // Blanks after the text and the cursor are left out: a screen reader would read them.
-    const std::size_t end = std::max(cp1250.find_last_not_of(' ') + 1, at);
-    const std::string text = cp1250.substr(0, std::min(end, cp1250.size()));
-    if (text == shownline && at == shownat)
-        return;
-    shownline = text;
-    shownat = at;
-    std::string line = "\r\x1b[K" + codepage::toutf8(text) + "\r";
-    if (at > 0)
-        line += "\x1b[" + std::to_string(at) + "C";
-    write(line);
-    column = at;
+    std::vector<std::string> rows;
+    std::size_t row = 0, col = 0;
+    if (!current.empty() || (!entryopen && !reviewopen)) {
+        rows = wrap::words(current, width);
+        row = rows.size() - 1;
+        col = rows.back().size();
+    }
+    if (entryopen) {
+        const std::string prompt = message(23) + ": ";
+        field(rows, wrap::blanked(prompt + entrydialog::text), prompt.size() + entrydialog::caret, width, row, col);
+    }
+    if (reviewopen) {
+        const screencopy& copy = screenreview::copy;
+        const std::size_t line = copy.lineof(screenreview::caret);
+        const std::string text = wrap::trimmed(wrap::blanked(copy.line(line)));
+        // Past the end of the text the cursor waits just after it, where the line ends.
+        const std::size_t caret = std::min(screenreview::caret - copy.linestart(line), text.size());
+        field(rows, text, caret, width, row, col);
+    }
+    return {rows, row, col};
 }
 
-void terminal::printed(const std::string& text)
+void terminal::render()
 {
-    write(codepage::toutf8(text));
-    column += text.size();
+    const layout l = laidout();
+    live.show(l.rows, l.row, l.column);
+}
+
+void terminal::remember(const std::string& line)
+{
+    history.push_back(line);
+    if (history.size() > kept)
+        history.pop_front();
+}
+
+void terminal::endline()
+{
+    current = wrap::trimmed(current);
+    render();
+    const std::size_t rows = wrap::words(current, width).size();
+    remember(current);
+    current.clear();
+    live.freeze(rows);
+    render();
+}
+
+void terminal::above(const std::string& cp1250)
+{
+    live.clear();
+    for (const auto& row : wrap::words(wrap::blanked(cp1250), width))
+        write(wrap::trimmed(row) + "\n");
+    remember(cp1250);
+    render();
+}
+
+void terminal::printed(const std::string& cp1250)
+{
+    const std::string text = wrap::blanked(cp1250);
+    current += text;
+    // Where the game's screen has its cursor after the text: it breaks lines at its 80 columns.
+    std::size_t after = column + text.size();
+    if (after > screen::columns)
+        after = (after - 1) % screen::columns + 1;
     const std::size_t now = screen::scrcursor.getcolumn();
+    column = now;
     if (now == 0) {
-        newline();
-    } else if (now > column) {
-        write(std::string(now - column, ' '));
-        column = now;
-    } else {
-        column = now;
+        endline();
+        return;
     }
+    // A comma's tab zone: blanks up to it.
+    if (now > after)
+        current.append(now - after, ' ');
+    render();
+}
+
+void terminal::keytaken(const std::string& key)
+{
+    // The answer stays on the screen after its question, for the screen reader to find.
+    if (key.size() != 1 || static_cast<unsigned char>(key[0]) < 0x20 || key[0] == 0x7f)
+        return;
+    if (!current.empty() && current.back() != ' ')
+        current += ' ';
+    current += key;
+    endline();
 }
 
 void terminal::entryshown()
 {
-    if (column != 0)
-        newline();
-    entrychanged();
+    if (!current.empty())
+        endline();
+    entryopen = true;
+    render();
 }
 
 void terminal::entrychanged()
 {
-    const std::string prompt = message(23) + ": ";
-    showline(prompt + entrydialog::text, prompt.size() + entrydialog::caret);
+    render();
 }
 
 void terminal::entryhidden(bool)
 {
-    newline();
+    render();
+    remember(message(23) + ": " + entrydialog::text);
+    live.freeze(live.rows());
+    entryopen = false;
+    render();
 }
 
 void terminal::reviewshown()
 {
-    if (column != 0)
-        newline();
-    reviewchanged();
+    reviewopen = true;
+    render();
 }
 
 void terminal::reviewchanged()
 {
-    const screencopy& copy = screenreview::copy;
-    const std::size_t line = copy.lineof(screenreview::caret);
-    std::string text = copy.lines()[line];
-    // Control characters would move the terminal's cursor: shown as blanks.
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 32)
-            c = ' ';
-    showline(text, screenreview::caret - copy.linestart(line));
+    render();
 }
 
 void terminal::reviewhidden()
 {
-    showline("", 0);
-    if (device->entryshown())
-        entrychanged();
+    reviewopen = false;
+    render();
+}
+
+void terminal::resized()
+{
+    const std::size_t now = queriedwidth();
+    if (now == width)
+        return;
+    const bool wasnarrow = width < screen::columns;
+    width = now;
+    live.setwidth(width);
+    winsize size{};
+    const std::size_t height = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 ? size.ws_row : 24;
+    // The screen drawn again at the new width: the last lines that fit above the rows being
+    // edited, then those rows.
+    write("\x1b[H\x1b[2J");
+    live.forget();
+    std::vector<std::string> rows;
+    const std::size_t editing = laidout().rows.size();
+    const std::size_t room = height > editing ? height - editing : 0;
+    for (auto it = history.rbegin(); it != history.rend() && rows.size() < room; ++it) {
+        auto wrapped = wrap::words(wrap::blanked(*it), width);
+        rows.insert(rows.begin(), wrapped.begin(), wrapped.end());
+    }
+    if (rows.size() > room)
+        rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(rows.size() - room));
+    for (const auto& row : rows)
+        write(wrap::trimmed(row) + "\n");
+    render();
+    if (!wasnarrow && width < screen::columns)
+        notice(desktoptexts::filled(desktoptexts::narrowterminal, std::to_string(width)));
 }

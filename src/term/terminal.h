@@ -1,34 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal that the edition plays in: raw mode for single keys (restored at the end, also
-// after SIGTERM, SIGHUP and SIGINT, which end the program as Exit does), the keys decoded from
-// what the terminal sends, and the view: the game's output as lines of text, the entry and the
-// review each on a line of their own with the cursor at their caret, and boxes answered with
-// Enter.
+// after SIGTERM, SIGHUP and SIGINT, which end the program as Exit does), and the view: the game's
+// output as lines broken between words at the terminal's width, a one-key answer shown after its
+// question, the entry and the review in rows of their own below them, edited in place with the
+// cursor at their caret, boxes answered with Enter. A resize redraws the screen at the new width.
 #pragma once
 
-#include "front/device.h"
+#include "charset.h"
+#include "keydecoder.h"
+#include "live.h"
 #include "termport.h"
 
+#include "front/device.h"
+
+#include <deque>
 #include <memory>
 #include <string>
 #include <termios.h>
+#include <vector>
 
 class terminal : public frontview {
 public:
-    // The terminal on standard input and output, in raw mode; nothing, and a reason in error,
-    // when they are no terminal or it is narrower than the screen's 80 columns.
-    static std::unique_ptr<terminal> open(std::string& error);
+    // The terminal on standard input and output, in raw mode, its text in set; nothing, and a
+    // reason in error, when its mode cannot be set.
+    static std::unique_ptr<terminal> open(const charset& set, std::string& error);
     ~terminal() override;
     terminal(const terminal&) = delete;
     terminal& operator=(const terminal&) = delete;
 
-    frontview& view() { return *this; }
-    // Reads the keys into device through port's loop, and shows port's boxes.
+    // Reads the keys into device through port's loop, shows port's boxes and follows resizes.
     void attach(frontdevice& device, termport& port);
-    // The terminal back in the mode it was found in.
+    // Once the interface language is known: says so when the terminal is narrower than the
+    // game's screen.
+    void begin();
+    // A line of the program's own (UTF-8) above the rows being edited.
+    void notice(const std::string& utf8);
+    // The terminal back in the mode it was found in, the cursor on a fresh line.
     void restore();
 
     void printed(const std::string& cp1250) override;
+    void keytaken(const std::string& key) override;
     void entryshown() override;
     void entrychanged() override;
     void entryhidden(bool accepted) override;
@@ -39,27 +50,42 @@ public:
     bool keyreleases() const override { return false; }
 
 private:
-    terminal() = default;
+    explicit terminal(const charset& set);
     void readkeys();
-    void decode(const std::string& bytes);
     void deliver(const devicekey& k);
     void box(const std::string& text, bool error);
-    // Writes UTF-8 to the terminal.
-    void write(const std::string& utf8);
-    // Ends the current line: what is on it stays.
-    void newline();
-    // Shows one line of text (code page 1250) in place of the current one, the cursor at column.
-    void showline(const std::string& cp1250, std::size_t column);
+    void resized();
+    // Writes code page 1250 text and control sequences.
+    void write(const std::string& cp1250);
+    // The output line, the entry and the review as rows, and the cursor among them.
+    struct layout {
+        std::vector<std::string> rows;
+        std::size_t row, column;
+    };
+    layout laidout() const;
+    void render();
+    // The output line ends: its rows stay on the screen.
+    void endline();
+    // A line of text above the rows being edited.
+    void above(const std::string& cp1250);
+    void remember(const std::string& line);
+    std::size_t queriedwidth() const;
 
+    charset set;
+    liverows live;
+    keydecoder decoder;
     termios saved{};
     bool raw = false;
+    bool gone = false;
     frontdevice* device = nullptr;
     termport* port = nullptr;
-    // The column the output has reached on the current line.
+    std::size_t width = 80;
+    // The output line not yet ended, and the column the game's screen has reached on it.
+    std::string current;
     std::size_t column = 0;
-    // The line that showline() shows now, and its cursor.
-    std::string shownline;
-    std::size_t shownat = 0;
+    bool entryopen = false;
+    bool reviewopen = false;
+    // The ended lines, for a redraw.
+    std::deque<std::string> history;
     bool boxopen = false;
-    std::string pending;
 };

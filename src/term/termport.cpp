@@ -2,10 +2,26 @@
 #include "termport.h"
 
 #include <algorithm>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
+
+namespace {
+
+// The wake pipe's write end, for the signal handlers: 'e' for an ending signal, 'w' for a resize.
+volatile int signalfd = -1;
+
+void signalled(int s)
+{
+    if (signalfd >= 0) {
+        const char c = s == SIGWINCH ? 'w' : 'e';
+        [[maybe_unused]] const ssize_t written = ::write(signalfd, &c, 1);
+    }
+}
+
+}  // namespace
 
 termport::termport()
 {
@@ -16,6 +32,7 @@ termport::termport()
 
 termport::~termport()
 {
+    signalfd = -1;
     port::install(nullptr);
     close(wake_[0]);
     close(wake_[1]);
@@ -27,17 +44,33 @@ void termport::watch(int fd, std::function<void()> readable)
     onreadable = std::move(readable);
 }
 
+void termport::catchsignals()
+{
+    signalfd = wake_[1];
+    struct sigaction a {};
+    a.sa_handler = signalled;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = SA_RESTART;
+    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGWINCH})
+        sigaction(s, &a, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 void termport::sleep(int timeout)
 {
     pollfd fds[2] = {{wake_[0], POLLIN, 0}, {watched, POLLIN, 0}};
     const int n = poll(fds, watched >= 0 ? 2 : 1, timeout);
     if (n > 0 && (fds[0].revents & POLLIN)) {
         char drained[64];
-        bool signalled = false;
-        for (ssize_t got; (got = read(wake_[0], drained, sizeof drained)) > 0;)
-            signalled = signalled || std::find(drained, drained + got, 's') != drained + got;
-        if (signalled && woken)
-            woken();
+        bool ended = false, resize = false;
+        for (ssize_t got; (got = read(wake_[0], drained, sizeof drained)) > 0;) {
+            ended = ended || std::find(drained, drained + got, 'e') != drained + got;
+            resize = resize || std::find(drained, drained + got, 'w') != drained + got;
+        }
+        if (resize && resized)
+            resized();
+        if (ended && ending)
+            ending();
     }
     if (n > 0 && watched >= 0 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) && onreadable)
         onreadable();

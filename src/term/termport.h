@@ -15,10 +15,11 @@ public:
     // A file descriptor to watch (the terminal's input; -1: none) and what to do when it can be
     // read.
     void watch(int fd, std::function<void()> readable);
-    // The write end of the wake pipe, for a signal handler to wake the loop with one byte.
-    int wakefd() const { return wake_[1]; }
-    // Runs once a byte has come through the wake pipe from outside (a signal).
-    std::function<void()> woken;
+    // From now on SIGTERM, SIGHUP and SIGINT call ending() and SIGWINCH resized(), from the loop;
+    // SIGPIPE is ignored, so a reader gone away is a failed write.
+    void catchsignals();
+    std::function<void()> ending;
+    std::function<void()> resized;
 
 protected:
     void sleep(int timeout) override;

@@ -19,6 +19,13 @@ const char* const texts[count][catalogue::languagecount] = {
     {"Z&menšit obrazovku", "Zoom &out", "Z&menšiť obrazovku"},
     {"&Normální velikost", "&Normal size", "&Normálna veľkosť"},
     {"Vysoký &kontrast", "High &contrast", "Vysoký &kontrast"},
+    {"Běží čtečka obrazovky %s: čte vše sama a hlas programu mlčí. Volba --screen-reader none jej zapne.",
+     "The screen reader %s is running: it reads everything, and the program's own voice is quiet. "
+     "The option --screen-reader none turns that voice on.",
+     "Beží čítačka obrazovky %s: číta všetko sama a hlas programu mlčí. Voľba --screen-reader none ho zapne."},
+    {"Terminál má jen %d sloupců, obrazovka hry 80: řádky se zalamují mezi slovy.",
+     "The terminal is only %d columns wide, the game's screen 80: lines are broken between words.",
+     "Terminál má len %d stĺpcov, obrazovka hry 80: riadky sa zalamujú medzi slovami."},
     {"Vandrel – vítejte", "Vandrel – welcome", "Vandrel – vitajte"},
     {"Jak má stránka mluvit?", "How should the page speak?", "Ako má stránka hovoriť?"},
     {"Stránka mluví sama (doporučeno)", "The page speaks itself (recommended)", "Stránka hovorí sama (odporúčané)"},
@@ -76,6 +83,15 @@ const char* text(id which)
 const char* textin(id which, int language)
 {
     return texts[which][language >= 0 && language < catalogue::languagecount ? language : 0];
+}
+
+std::string filled(id which, const std::string& value)
+{
+    std::string s = text(which);
+    for (const char* mark : {"%s", "%d"})
+        if (const auto at = s.find(mark); at != std::string::npos)
+            return s.replace(at, 2, value);
+    return s;
 }
 
 const char* pagename(id which)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Texts that the editions need and the device never had, in each interface language: captions of
 // the settings a desktop program needs (how to share the speaking with a screen reader, how large
-// and in which colours to show the screen) and the web page's own (its first visit, its memory
-// image files, its end). They stand apart from the message catalogue, whose numbered messages
+// and in which colours to show the screen), the terminal's own (a console screen reader noticed,
+// a narrow terminal) and the web page's own (its first visit, its memory image files, its end). They stand apart from the message catalogue, whose numbered messages
 // stay as the device has them. UTF-8.
 #pragma once
+
+#include <string>
 
 namespace desktoptexts {
 
@@ -17,6 +19,9 @@ enum id {
     zoomout,           // a smaller screen font
     zoomreset,         // the screen font at its normal size
     highcontrast,      // light text on black
+    // The terminal's own; %s and %d stand for a name and a number.
+    readernoticed,     // a console screen reader speaks, the program's voice is quiet
+    narrowterminal,    // fewer columns than the game's screen
     // The web page's own.
     welcome,           // the first visit's title
     question,          // how the page should speak
@@ -52,6 +57,8 @@ enum id {
 const char* text(id which);
 // The text in language (0 for the base 1000, 1 for 2000, ...; Czech beyond them).
 const char* textin(id which, int language);
+// The text with its %s or %d filled with value.
+std::string filled(id which, const std::string& value);
 // The page's name for a text of its own ("welcome", "saveram", ...); null for the desktop's.
 const char* pagename(id which);
 

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "readers.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <vector>
+
+namespace consolereaders {
+
+namespace {
+
+std::string firstline(const std::filesystem::path& p)
+{
+    std::ifstream in(p);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.pop_back();
+    return line;
+}
+
+// A process's arguments, split at their NULs.
+std::vector<std::string> arguments(const std::filesystem::path& process)
+{
+    std::ifstream in(process / "cmdline", std::ios::binary);
+    std::vector<std::string> args;
+    for (std::string a; std::getline(in, a, '\0');)
+        args.push_back(a);
+    return args;
+}
+
+std::string basename(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The program a process runs: its own name, or the script's that an interpreter runs.
+bool runs(const std::filesystem::path& process, const std::vector<std::string>& args, const std::string& name)
+{
+    if (firstline(process / "comm") == name)
+        return true;
+    return args.size() > 1 && basename(args[1]) == name;
+}
+
+bool fenrirreads(const std::vector<std::string>& args, bool console)
+{
+    // Its emulated terminal mode reads the terminal it was started in; its usual mode the consoles.
+    for (const auto& a : args)
+        if (a == "-e" || a == "-E" || a == "--emulated-pty" || a == "--emulated-evdev")
+            return true;
+    return console;
+}
+
+// The speech driver that BRLTTY's command line names ("" when none), and its configuration file.
+std::string brlttyspeech(const std::vector<std::string>& args, std::string& config)
+{
+    std::string driver;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool next = i + 1 < args.size();
+        if ((a == "-s" || a == "--speech-driver") && next)
+            driver = args[++i];
+        else if (a.rfind("--speech-driver=", 0) == 0)
+            driver = a.substr(16);
+        else if (a.size() > 2 && a.rfind("-s", 0) == 0)
+            driver = a.substr(2);
+        else if ((a == "-f" || a == "--configuration-file") && next)
+            config = args[++i];
+        else if (a.rfind("--configuration-file=", 0) == 0)
+            config = a.substr(21);
+    }
+    return driver;
+}
+
+// The speech-driver directive of a BRLTTY configuration file.
+std::string configuredspeech(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::string driver;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string directive, value;
+        if (words >> directive >> value && directive == "speech-driver")
+            driver = value;
+    }
+    return driver;
+}
+
+bool speaks(const std::string& driver)
+{
+    return !driver.empty() && driver != "no";
+}
+
+}  // namespace
+
+std::string speaking(bool console, const std::string& root)
+{
+    namespace fs = std::filesystem;
+    const fs::path base = root.empty() ? fs::path("/") : fs::path(root);
+    std::error_code ec;
+    const fs::path speakup = base / "sys/accessibility/speakup";
+    if (console && fs::is_directory(speakup, ec)) {
+        // Loaded without a synthesizer it says nothing.
+        const std::string synth = firstline(speakup / "synth");
+        if (synth != "none")
+            return "Speakup";
+    }
+    for (fs::directory_iterator it(base / "proc", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string pid = it->path().filename().string();
+        if (pid.empty() || !std::isdigit(static_cast<unsigned char>(pid[0])))
+            continue;
+        const std::vector<std::string> args = arguments(it->path());
+        if ((runs(it->path(), args, "fenrir") || runs(it->path(), args, "fenrir-daemon")) && fenrirreads(args, console))
+            return "Fenrir";
+        if (console && runs(it->path(), args, "brltty")) {
+            std::string config = (base / "etc/brltty.conf").string();
+            std::string driver = brlttyspeech(args, config);
+            if (driver.empty())
+                driver = configuredspeech(config);
+            if (speaks(driver))
+                return "BRLTTY";
+        }
+    }
+    return "";
+}
+
+bool isconsole(int fd)
+{
+    const char* name = ttyname(fd);
+    if (!name)
+        return false;
+    const std::string n = name;
+    if (n == "/dev/console")
+        return true;
+    if (n.rfind("/dev/tty", 0) != 0 || n.size() == 8)
+        return false;
+    for (std::size_t i = 8; i < n.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(n[i])))
+            return false;
+    return true;
+}
+
+}  // namespace consolereaders

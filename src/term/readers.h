@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The console screen readers that speak beside the terminal edition, as far as they can be
+// noticed from outside: Speakup (loaded, with a synthesizer), Fenrir (a running process) and
+// BRLTTY with a speech driver. BRLTTY showing braille alone speaks nothing.
+#pragma once
+
+#include <string>
+
+namespace consolereaders {
+
+// The name of a screen reader that speaks the terminal's text, or empty. console: the terminal
+// is a Linux virtual console, the only screen that Speakup, BRLTTY and Fenrir's console mode
+// read. root: where /proc, /sys and /etc are found (empty: the machine's own).
+std::string speaking(bool console, const std::string& root = "");
+
+// Whether the terminal on fd is a Linux virtual console.
+bool isconsole(int fd);
+
+}  // namespace consolereaders

@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The terminal edition beside the console screen reader Fenrir, in its emulated-terminal mode with
+a settings file of the test's own, its speech going to a log through its generic speech command:
+the program notices Fenrir, says once that its own voice is quiet, and speaks nothing itself;
+the first room, a command, a long entry and the review are each heard once, key by key, and the
+review is left with Enter, which Fenrir lets through. Usage: fenrir_test.py RUN_FOLDER WORK_FOLDER."""
+import fcntl
+import json
+import os
+import pty
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import termios
+import time
+
+run, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+failures = []
+shutil.rmtree(work, ignore_errors=True)
+play = os.path.join(work, "play")
+os.makedirs(play)
+for f in os.listdir(run):
+    if f == "sounds.dat" or f.endswith((".ebt", ".eky")):
+        shutil.copy(os.path.join(run, f), play)
+log = os.path.join(work, "speech.log")
+trace = os.path.join(work, "trace.json")
+
+say = os.path.join(work, "say.sh")
+with open(say, "w") as f:
+    f.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % log)
+shell = os.path.join(work, "play.sh")
+with open(shell, "w") as f:
+    f.write('#!/bin/sh\ncd "%s" && exec "%s" --speech none --no-sound --fast --trace "%s" --settings vandrel.ini\n'
+            % (play, os.path.join(run, "vandrel-term"), trace))
+os.chmod(say, 0o755)
+os.chmod(shell, 0o755)
+
+# Fenrir's own settings with the typed characters read, the sounds off, no remote socket, speech to the log, and the game as
+# the shell of its terminal.
+settings = {("sound", "enabled"): "False", ("speech", "driver"): "genericDriver",
+            ("speech", "genericSpeechCommand"): say + ' "fenrirText"', ("remote", "enable"): "False",
+            ("general", "shell"): shell, ("promote", "enabled"): "False", ("time", "enabled"): "False",
+            ("keyboard", "charEcho"): "True"}
+section = None
+lines = []
+with open("/etc/fenrirscreenreader/settings/settings.conf") as f:
+    for line in f.read().splitlines():
+        if re.match(r"^\[\w+\]$", line):
+            section = line[1:-1]
+        key = line.split("=", 1)[0]
+        lines.append(key + "=" + settings[(section, key)] if (section, key) in settings else line)
+conf = os.path.join(work, "settings.conf")
+with open(conf, "w") as f:
+    f.write("\n".join(lines) + "\n")
+
+master, slave = pty.openpty()
+fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, 80, 0, 0))
+fenrir = subprocess.Popen(["fenrir", "-e", "-s", conf], stdin=slave, stdout=slave, stderr=subprocess.DEVNULL,
+                          cwd=work, start_new_session=True, env=dict(os.environ, TERM="linux"))
+
+
+def spoken():
+    try:
+        with open(log, encoding="utf-8", errors="replace") as f:
+            return f.read().splitlines()
+    except FileNotFoundError:
+        return []
+
+
+def drain(seconds):
+    if select.select([master], [], [], seconds)[0]:
+        try:
+            os.read(master, 65536)
+        except OSError:
+            pass
+
+
+def heard(pattern, after, seconds=60):
+    """Waits until an utterance after the first `after` ones holds pattern."""
+    end = time.time() + seconds
+    while time.time() < end:
+        if any(pattern in u for u in spoken()[after:]):
+            return True
+        drain(0.1)
+    return False
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAILED: " + what)
+
+
+def key(k, expect=None):
+    """Types a key and waits until Fenrir has said what it brings (by default, the key itself)."""
+    if failures:
+        return
+    before = len(spoken())
+    os.write(master, k.encode())
+    check(heard(expect if expect is not None else k, before), "Fenrir did not say %r for the key %r" % (expect or k, k))
+
+
+check(heard("chceš instrukce?", 0), "Fenrir did not read the game's question")
+check(heard("Fenrir", 0), "the program did not say that it noticed Fenrir")
+key("n", "stojíš v lese")
+check(heard("Vlož data:", 0), "Fenrir did not read the entry's prompt")
+for c in "vezmi":
+    key(c)
+os.write(master, b" ")
+for c in "dopis":
+    key(c)
+key("\r", "nelze vzít tento dopis.")
+long = "abcdefghij" * 8
+for c in long:
+    key(c)
+key("\r", "nelze provést")
+key("\x1b[A", "textová hra")
+key("\x1b[B", "kvelt1")
+os.write(master, b"\r")
+key("z")
+key("\r", "jsi na západní straně lesa")
+words = spoken()
+os.write(master, b"\x04")
+drain(1)
+try:
+    fenrir.send_signal(signal.SIGTERM)
+    fenrir.wait(30)
+except subprocess.TimeoutExpired:
+    fenrir.kill()
+
+print("Fenrir said:\n" + "\n".join(words))
+text = "\n".join(words)
+for line in ["stojíš v lese. je zde skála.", "vidíš dopis.", "nelze vzít tento dopis.", "textová hra", "kvelt1",
+             "slovník, tak se dozvíš", "vezmeš, a jen tam"]:
+    check(text.count(line) == 1 if line not in ("textová hra", "kvelt1") else text.count(line) == 2,
+          "%r was not heard once (%d times)" % (line, text.count(line)))
+check(text.count("obrazovky Fenrir") == 1, "the notice was not said once")
+check(sum("Vlož data" in u for u in words) <= 4, "the prompt was read again while the long entry was typed")
+typed = words[next(i for i, u in enumerate(words) if "nelze vzít" in u):]
+for c in long[:10]:
+    check(typed.count(c) == 8, "the key %r was not heard once each time (%d of 8)" % (c, words.count(c)))
+with open(trace, encoding="utf-8") as f:
+    events = [json.loads(line) for line in f]
+check(not any(e["event"] == "speak" for e in events), "the program spoke beside Fenrir")
+check(any(e["event"] == "input" and e["value"] == "z" for e in events), "the command after the review did not reach the game")
+sys.exit(1 if failures else 0)
