@@ -42,9 +42,40 @@ frontdevice::~frontdevice()
     session::sethost(nullptr);
 }
 
+bool frontdevice::closing(window w) const
+{
+    return (w == window::entry && !entryopen) || (w == window::review && !reviewopen);
+}
+
+frontdevice::window frontdevice::keyboard() const
+{
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (!closing(*it))
+            return *it;
+    return window::main;
+}
+
 void frontdevice::key(const devicekey& k, bool press, window to)
 {
-    const window w = std::find(windows.begin(), windows.end(), to) == windows.end() ? top() : to;
+    const bool stacked = std::find(windows.begin(), windows.end(), to) != windows.end();
+    window w = to;
+    if (press) {
+        // A window that has closed, or whose closing has begun (Enter typed in the entry, Escape
+        // in the review, a moment before this key), takes no more keys: a key typed ahead goes
+        // where the keyboard goes next.
+        if (!stacked || closing(to))
+            w = keyboard();
+        pressedto[k.code] = w;
+    } else {
+        // A release goes where its press went, while that window is there.
+        const auto it = pressedto.find(k.code);
+        if (it != pressedto.end()) {
+            w = it->second;
+            pressedto.erase(it);
+        }
+        if (std::find(windows.begin(), windows.end(), w) == windows.end())
+            w = keyboard();
+    }
     turns[static_cast<int>(w)].take([&] { handle({k, press, w}); }, [this, k, press, w] { key(k, press, w); }, press);
 }
 

@@ -13,6 +13,7 @@
 #include "script/keynames.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
     frontdevice& operator=(const frontdevice&) = delete;
 
     // A key going down or coming up in the window to, which was the top one when the key was
-    // sent (a window that has closed meanwhile hands it to the top one). A key that arrives
+    // sent (a window that has closed meanwhile, or whose closing has begun, hands a press to the
+    // window the keyboard goes to; a release goes where its press went). A key that arrives
     // while another key's handler of its window runs is held and handled, in order, once that
     // handler has returned; a held key press cuts off the speech and the note at once.
     void key(const devicekey& k, bool press, window to);
@@ -115,6 +117,10 @@ private:
     void rundeferred();
     void push(window w);
     void pop(window w);
+    // The window's closing has begun: it takes no more key presses.
+    bool closing(window w) const;
+    // Where key presses go: the top window whose closing has not begun.
+    window keyboard() const;
     void mainkey(const pendingkey& p);
     void entrykey(const pendingkey& p);
     void reviewkey(const pendingkey& p);
@@ -133,6 +139,8 @@ private:
     std::vector<window> windows{window::main};
     // Each window's keys, one at a time.
     keyhold turns[3];
+    // The window each key held down went to, for its release.
+    std::map<int, window> pressedto;
     bool leaving = false;
     int shown = 0;
     // The entry's showing: open, and closed with OK.

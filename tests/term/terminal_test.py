@@ -169,8 +169,10 @@ check(s.shows(lambda: s.rows()[17] == "" and s.cursor() == (16, len(long) - 80))
       "Escape did not go back to the entry's caret, leaving nothing behind")
 s.type("\x1b[A")
 check(s.shows(lambda: s.rows()[17] == "textová hra"), "Up did not open the review again")
-s.type("\r")
-check(s.shows(lambda: s.rows()[17] == "" and s.cursor() == (16, len(long) - 80)), "Enter did not leave the review")
+# Enter, and a key typed with it: the key goes to the entry that the review gives back to.
+s.type("\rz")
+check(s.shows(lambda: s.rows()[17] == "" and s.rows()[16] == long[80:] + "z" and s.cursor() == (16, len(long) - 79)),
+      "Enter did not leave the review, or the key typed with it was lost")
 check(sum(r.startswith("Vlož data:") for r in s.rows()) == 2, "leaving the review left a prompt behind")
 s.type("\x04")
 check(s.ended() == 0, "Ctrl+D did not end the program")
