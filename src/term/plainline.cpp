@@ -8,7 +8,6 @@
 #include "device/session.h"
 #include "platform/codepage.h"
 #include "runtime/input.h"
-#include "runtime/screen.h"
 #include "text/resourcelocalizer.h"
 
 #include <algorithm>
@@ -178,20 +177,10 @@ void plainline::notice(const std::string& utf8)
 
 void plainline::printed(const std::string& cp1250)
 {
-    const std::string text = wrap::blanked(cp1250);
-    current += text;
-    std::size_t after = column + text.size();
-    if (after > screen::columns)
-        after = (after - 1) % screen::columns + 1;
-    const std::size_t now = screen::scrcursor.getcolumn();
-    column = now;
-    if (now == 0) {
+    if (wrap::printedinto(current, column, cp1250))
         endline(true);
-        return;
-    }
-    if (now > after)
-        current.append(now - after, ' ');
-    flush();
+    else
+        flush();
 }
 
 void plainline::keytaken(const std::string& key)

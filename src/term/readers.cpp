@@ -46,12 +46,38 @@ bool runs(const std::filesystem::path& process, const std::vector<std::string>& 
     return args.size() > 1 && basename(args[1]) == name;
 }
 
-bool fenrirreads(const std::vector<std::string>& args, bool console)
+// The process's parent, from its stat line ("pid (comm) state ppid ..."; comm may hold blanks).
+std::string parent(const std::filesystem::path& process)
 {
-    // Its emulated terminal mode reads the terminal it was started in; its usual mode the consoles.
+    const std::string stat = firstline(process / "stat");
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos)
+        return "";
+    std::istringstream rest(stat.substr(close + 1));
+    std::string state, ppid;
+    rest >> state >> ppid;
+    return ppid;
+}
+
+// Whether pid is one of this process's ancestors.
+bool ancestor(const std::filesystem::path& proc, const std::string& self, const std::string& pid)
+{
+    std::string at = self;
+    for (int depth = 0; depth < 64 && !at.empty() && at != "0"; ++depth) {
+        at = parent(proc / at);
+        if (at == pid)
+            return true;
+    }
+    return false;
+}
+
+// Its emulated terminal mode reads the terminal it started the program in, so only a Fenrir
+// among the program's ancestors reads this one; its usual mode reads the consoles.
+bool fenrirreads(const std::vector<std::string>& args, bool console, bool above)
+{
     for (const auto& a : args)
         if (a == "-e" || a == "-E" || a == "--emulated-pty" || a == "--emulated-evdev")
-            return true;
+            return above;
     return console;
 }
 
@@ -97,7 +123,7 @@ bool speaks(const std::string& driver)
 
 }  // namespace
 
-std::string speaking(bool console, const std::string& root)
+std::string speaking(bool console, const std::string& root, const std::string& self)
 {
     namespace fs = std::filesystem;
     const fs::path base = root.empty() ? fs::path("/") : fs::path(root);
@@ -114,7 +140,8 @@ std::string speaking(bool console, const std::string& root)
         if (pid.empty() || !std::isdigit(static_cast<unsigned char>(pid[0])))
             continue;
         const std::vector<std::string> args = arguments(it->path());
-        if ((runs(it->path(), args, "fenrir") || runs(it->path(), args, "fenrir-daemon")) && fenrirreads(args, console))
+        if ((runs(it->path(), args, "fenrir") || runs(it->path(), args, "fenrir-daemon")) &&
+            fenrirreads(args, console, ancestor(base / "proc", self.empty() ? std::to_string(getpid()) : self, pid)))
             return "Fenrir";
         if (console && runs(it->path(), args, "brltty")) {
             std::string config = (base / "etc/brltty.conf").string();

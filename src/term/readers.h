@@ -10,8 +10,9 @@ namespace consolereaders {
 
 // The name of a screen reader that speaks the terminal's text, or empty. console: the terminal
 // is a Linux virtual console, the only screen that Speakup, BRLTTY and Fenrir's console mode
-// read. root: where /proc, /sys and /etc are found (empty: the machine's own).
-std::string speaking(bool console, const std::string& root = "");
+// read. root: where /proc, /sys and /etc are found (empty: the machine's own); self: the
+// program's process id there (empty: this process's).
+std::string speaking(bool console, const std::string& root = "", const std::string& self = "");
 
 // Whether the terminal on fd is a Linux virtual console.
 bool isconsole(int fd);

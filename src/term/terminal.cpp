@@ -240,22 +240,10 @@ void terminal::above(const std::string& cp1250)
 
 void terminal::printed(const std::string& cp1250)
 {
-    const std::string text = wrap::blanked(cp1250);
-    current += text;
-    // Where the game's screen has its cursor after the text: it breaks lines at its 80 columns.
-    std::size_t after = column + text.size();
-    if (after > screen::columns)
-        after = (after - 1) % screen::columns + 1;
-    const std::size_t now = screen::scrcursor.getcolumn();
-    column = now;
-    if (now == 0) {
+    if (wrap::printedinto(current, column, cp1250))
         endline();
-        return;
-    }
-    // A comma's tab zone: blanks up to it.
-    if (now > after)
-        current.append(now - after, ' ');
-    render();
+    else
+        render();
 }
 
 void terminal::keytaken(const std::string& key)

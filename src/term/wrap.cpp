@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wrap.h"
 
+#include "runtime/screen.h"
+
 #include <algorithm>
 
 namespace wrap {
@@ -61,6 +63,24 @@ std::string trimmed(const std::string& text)
 {
     const std::size_t end = text.find_last_not_of(' ');
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+bool printedinto(std::string& line, std::size_t& column, const std::string& text)
+{
+    const std::string shown = blanked(text);
+    line += shown;
+    // Where the screen has its cursor after the text: it breaks lines at its 80 columns.
+    std::size_t after = column + shown.size();
+    if (after > screen::columns)
+        after = (after - 1) % screen::columns + 1;
+    const std::size_t now = screen::scrcursor.getcolumn();
+    column = now;
+    if (now == 0)
+        return true;
+    // A comma's tab zone: blanks up to it.
+    if (now > after)
+        line.append(now - after, ' ');
+    return false;
 }
 
 }  // namespace wrap

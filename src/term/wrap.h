@@ -21,5 +21,10 @@ std::vector<std::string> columns(const std::string& line, std::size_t width);
 std::string blanked(std::string text);
 // The text with its trailing blanks left out.
 std::string trimmed(const std::string& text);
+// Follows the game's screen as a print's text (code page 1250) is added to line, the line being
+// printed, whose end stands at column: the text goes in with its control characters blanked, and
+// the blanks up to a comma's tab zone after it. True when the screen's cursor has gone on to the
+// next line, so that the line is done.
+bool printedinto(std::string& line, std::size_t& column, const std::string& text);
 
 }  // namespace wrap

@@ -20,6 +20,9 @@ import termios
 import time
 
 run, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+if not shutil.which("fenrir"):
+    print("skipped: fenrir is not installed")
+    sys.exit(77)
 failures = []
 shutil.rmtree(work, ignore_errors=True)
 play = os.path.join(work, "play")
@@ -140,10 +143,18 @@ for line in ["stojíš v lese. je zde skála.", "vidíš dopis.", "nelze vzít t
     check(text.count(line) == 1 if line not in ("textová hra", "kvelt1") else text.count(line) == 2,
           "%r was not heard once (%d times)" % (line, text.count(line)))
 check(text.count("obrazovky Fenrir") == 1, "the notice was not said once")
-check(sum("Vlož data" in u for u in words) <= 4, "the prompt was read again while the long entry was typed")
-typed = words[next(i for i, u in enumerate(words) if "nelze vzít" in u):]
-for c in long[:10]:
-    check(typed.count(c) == 8, "the key %r was not heard once each time (%d of 8)" % (c, words.count(c)))
+# The long entry: each key heard once, alone or in the row that Fenrir reads as the entry moves
+# onto its second row; the prompt read again at most that once.
+answer = next(i for i, u in enumerate(words) if "nelze vzít" in u)
+start = next(i for i in range(answer, len(words)) if "Vlož data" in words[i])
+end = next(i for i, u in enumerate(words) if "nelze provést" in u)
+span = words[start + 1:end]
+rows = [u for u in span if "Vlož data" in u]
+check(len(rows) <= 1, "the prompt was read again while the long entry was typed: %r" % rows)
+singles = "".join(u.strip() for u in span if len(u.strip()) == 1)
+missing = [k for k in range(len(long)) if singles == long[:k] + long[k + 1:]]
+check(singles == long or (rows and missing and rows[0].strip().endswith(long[:missing[0] + 1])),
+      "the long entry's keys were not each heard once: %r" % singles)
 with open(trace, encoding="utf-8") as f:
     events = [json.loads(line) for line in f]
 check(not any(e["event"] == "speak" for e in events), "the program spoke beside Fenrir")
