@@ -12,7 +12,8 @@
 # screen's scrolling, the game's answers to entries too, with a short prompt.
 # Orca touches nothing outside its own session: its own home, buses and display, a braille host
 # that nobody serves, and no --replace of another Orca (one that runs already skips the test).
-# Usage: orca.sh RUN_FOLDER WORK_FOLDER. Exits 77 (skipped) when Orca or the desktop pieces are
+# Usage: orca.sh RUN_FOLDER WORK_FOLDER, ORCA_WALK=FILE for another walk in the second run (see
+# there). Exits 77 (skipped) when Orca or the desktop pieces are
 # not installed.
 set -u
 run=${1:?usage: orca.sh RUN_FOLDER WORK_FOLDER}
@@ -199,22 +200,42 @@ readfrom=$(now)
 xdotool key ctrl+s
 waitfor 60 grep -aq '"chceš instrukce?"' "$work/trace.jsonl" || fail "the game did not ask its question again"
 sleep 2
-xdotool key n
-timeout 90 xdotool search --sync --onlyvisible --name 'Vlož data' >/dev/null || fail "no data-entry dialog in the second run"
-# Commands that fill the screen and scroll it, each typed once the entry's field has the focus
-# again, as a player hears it arrive.
+# The run's walk, in the driver's script form: by default the question answered and commands that
+# fill the screen and scroll it; ORCA_WALK names another (the whole winning walk, for instance).
+# A command is typed once the entry's field has the focus again, as a player hears it arrive; a
+# key for INKEY$ once the program has printed what comes before it.
+walkfile=${ORCA_WALK:-$work/walk.txt}
+[ -n "${ORCA_WALK:-}" ] || printf '%s\n' "key n" "type vezmi dopis" "type z" "type inventář" "type z" "type s" \
+    "type slovník" >"$walkfile"
 inputs() { grep -ac '"event":"input"' "$work/trace.jsonl"; }
 inputsince() { test "$(inputs)" -gt "$1"; }
-for command in "vezmi dopis" z "inventář" z s "slovník"; do
+inkeys() { grep -ac '"event":"inkey"' "$work/trace.jsonl"; }
+inkeysince() { test "$(inkeys)" -gt "$1"; }
+prints() { grep -ac '"event":"print"' "$work/trace.jsonl"; }
+# quiet N: no line printed for a second and a half, N lines ago.
+quiet() { local n; n=$(prints); sleep 1.5; test "$(prints)" -eq "$n"; }
+while IFS= read -r step; do
+    case $step in
+    "key "*)
+        waitfor 60 quiet
+        n=$(inkeys)
+        xdotool key "${step#key }"
+        waitfor 60 inkeysince "$n" || fail "the key ${step#key } did not reach the game";;
+    "type "*)
+        entryready
+        sleep 1
+        n=$(inputs)
+        xdotool type --delay 150 "${step#type }"
+        xdotool key Return
+        waitfor 30 inputsince "$n" || fail "the command \"${step#type }\" did not reach the game";;
+    esac
+done <"$walkfile"
+if [ -n "${ORCA_WALK:-}" ]; then
+    waitfor 120 grep -aq '"event":"end"' "$work/trace.jsonl" || entryready
+else
+    waitfor 30 grep -aq '"nelze vzít tento dopis."' "$work/trace.jsonl" || fail "no answer in the second run"
     entryready
-    sleep 1
-    n=$(inputs)
-    xdotool type --delay 150 "$command"
-    xdotool key Return
-    waitfor 30 inputsince "$n" || fail "the command \"$command\" did not reach the game"
-done
-waitfor 30 grep -aq '"nelze vzít tento dopis."' "$work/trace.jsonl" || fail "no answer in the second run"
-entryready
+fi
 sleep 3
 readto=$(now)
 readspeaks=$(speaks)
@@ -256,7 +277,7 @@ grep -aF "BRAILLE LINE:" "$work/orca.log" | grep -aqF "${room:0:40}" || fail "th
 [ "$everyspeaks" -eq 0 ] || fail "the program spoke $everyspeaks texts while Orca read everything"
 echo "Orca reading everything from the start: the room's line heard $(heard "$room") times, the answer $(heard 'nelze vzít tento dopis.') times; the entry's arrival: $prompts; the program spoke $readspeaks texts"
 for line in "$room" "vidíš dopis." "nelze vzít tento dopis."; do
-    [ "$(heard "$line")" -eq 1 ] || fail "Orca, reading everything from the start, spoke \"$line\" $(heard "$line") times"
+    [ -n "${ORCA_WALK:-}" ] || [ "$(heard "$line")" -eq 1 ] || fail "Orca, reading everything from the start, spoke \"$line\" $(heard "$line") times"
 done
 [ "$(echo "$prompts" | grep -o 'Vlož data' | wc -l)" -eq 1 ] || fail "the entry's arrival named it more than once: $prompts"
 [ "$readspeaks" -eq 0 ] || fail "the program spoke $readspeaks texts while Orca read everything from the start"
