@@ -137,6 +137,7 @@ int main(int argc, char** argv)
     // closing, as the entry arrives again; otherwise it was never heard.
     QObject::connect(&form2, &TForm2::shown, &form1,
                      [&form1, &form2] { form2.setAccessibleDescription(form1.printmemo->takeunheard()); });
+    QObject::connect(&form2, &TForm2::hidden, &form1, [&form1] { form1.printmemo->goeson(); });
     TForm3 form3(&form1);
     Form3 = &form3;
     TForm4 form4(&form1);

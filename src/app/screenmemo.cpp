@@ -195,6 +195,15 @@ void screenmemo::waits()
     tell(QAccessibleTextCursorEvent(this, static_cast<int>(transcript.size()) - 1));
 }
 
+void screenmemo::goeson()
+{
+    if (!screenreader::speaksall() || transcript.isEmpty())
+        return;
+    printing = true;
+    tell(QAccessibleTextCursorEvent(this, static_cast<int>(transcript.size())));
+    settling.start();
+}
+
 int screenmemo::printedcaret() const
 {
     return std::max(static_cast<int>(transcript.size()) - (printing ? 0 : 1), 0);

@@ -34,6 +34,10 @@ public:
     // The printing has stopped for now (a second without a PRINT): the caret of what was printed
     // goes back from after the last line break to the end of the last line's words.
     void waits();
+    // The program goes on after an entry has closed: as while it prints, the caret stands after
+    // the last line break (until it has printed and stopped again), so that Orca, coming back to
+    // the memo, does not read again the last line, which it heard with the entry.
+    void goeson();
     // Where the caret of what was printed stands.
     int printedcaret() const;
 

@@ -232,6 +232,8 @@ void TForm2::showEvent(QShowEvent* event)
 void TForm2::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormClose();
+        emit hidden();
+    }
 }

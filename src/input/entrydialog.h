@@ -33,8 +33,9 @@ public:
     std::string text() const override;
 
 signals:
-    // The dialog has been shown (each showing once).
+    // The dialog has been shown, or hidden (each showing once).
     void shown();
+    void hidden();
     // The exit button or Alt+F4: ram.dat is written and the program ends without returning to
     // the run.
     void exitprogram();

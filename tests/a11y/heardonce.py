@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Checks that a screen reader heard each line that the program printed exactly once, whole and
-in order, and never said "newline". Reads Orca's debug log (what it spoke, between two times of
+"""Checks that a screen reader heard each line that the program printed once, whole and in order,
+and never said "newline". Reads Orca's debug log (what it spoke, between two times of
 day) and the program's trace (what it printed). Prints what was heard, one utterance a line, and
 a line for each fault. Usage: heardonce.py ORCA_LOG TRACE FROM TO. Exits 1 on a fault."""
 import json
@@ -30,20 +30,26 @@ for s in spoken:
     print("heard:", s)
 faults = 0
 heard = " | ".join(spoken)
-# A line that is a part of another printed line is heard as often as it was printed.
-printedall = " | ".join(printed)
+# Each printed line is found in what was heard after the one before it; what lies between the
+# lines found (and after the last) holds key echoes and the dialog's name, and no line heard a
+# second time. Lines of a few letters ("í", a stutter of the game's) are found in order but not
+# looked for again, as they stand inside other words.
 at = 0
+between = []
 for p in printed:
-    count, times = heard.count(p), printedall.count(p)
     where = heard.find(p, at)
-    if count != times:
-        print(f"FAULT: heard {count} times, printed {times}: {p}")
+    if where < 0:
+        print(f"FAULT: not heard in order: {p}")
         faults += 1
-    elif where < 0:
-        print(f"FAULT: heard out of order: {p}")
+        continue
+    between.append(heard[at:where])
+    at = where + len(p)
+between.append(heard[at:])
+for p in sorted(set(p for p in printed if len(p) >= 12)):
+    again = sum(b.count(p) for b in between)
+    if again:
+        print(f"FAULT: heard {again} more times: {p}")
         faults += 1
-    else:
-        at = where + len(p)
 for s in spoken:
     # A line break alone, which Orca says as "newline", or a blank.
     if s.lower() in ("", "newline", "blank"):

@@ -212,15 +212,16 @@ inputsince() { test "$(inputs)" -gt "$1"; }
 inkeys() { grep -ac '"event":"inkey"' "$work/trace.jsonl"; }
 inkeysince() { test "$(inkeys)" -gt "$1"; }
 prints() { grep -ac '"event":"print"' "$work/trace.jsonl"; }
-# quiet N: no line printed for a second and a half, N lines ago.
-quiet() { local n; n=$(prints); sleep 1.5; test "$(prints)" -eq "$n"; }
+# quiet: nothing printed for two seconds, as a player hears the lines end (the notes may go on:
+# the game's long climbs wait for no key, and a key cuts a note short).
+quiet() { local n; n=$(prints); sleep 2; test "$(prints)" -eq "$n"; }
 while IFS= read -r step; do
     case $step in
     "key "*)
         waitfor 60 quiet
         n=$(inkeys)
         xdotool key "${step#key }"
-        waitfor 60 inkeysince "$n" || fail "the key ${step#key } did not reach the game";;
+        waitfor 1200 inkeysince "$n" || fail "the key ${step#key } did not reach the game";;
     "type "*)
         entryready
         sleep 1

@@ -197,6 +197,12 @@ TEST_F(Listening, AReaderThatReadsEverythingReadsThePrintedTextsWithTheirWordsWh
     int start = 0, end = 0;
     EXPECT_EQ(t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end), "nelze vzit dopis.\n");
     EXPECT_EQ(start, 93);
+    // The program going on after an entry: the caret after the last break again, so that the
+    // line already heard is not read again as the memo takes the focus back.
+    memo.goeson();
+    EXPECT_EQ(t->cursorPosition(), t->characterCount());
+    memo.waits();
+    EXPECT_EQ(t->cursorPosition(), t->characterCount() - 1);
     // What the screen's text control says of the screen is not for this reader; the memo's own
     // events are.
     QAccessibleTextInsertEvent screenline(&memo, 0, "x");
