@@ -3,6 +3,7 @@
 
 #include "errors.h"
 #include "hexdigit.h"
+#include "writeall.h"
 
 #include <cerrno>
 #include <climits>
@@ -296,20 +297,6 @@ std::string folderof(const std::string& path)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool writeall(int fd, const std::string& data)
-{
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t put = ::write(fd, data.data() + done, data.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
 }
 
 // Temporary files are named after the target and the writing process. A process killed while

@@ -7,6 +7,7 @@
 #include "device/entry.h"
 #include "device/session.h"
 #include "platform/codepage.h"
+#include "platform/writeall.h"
 #include "runtime/input.h"
 #include "text/resourcelocalizer.h"
 
@@ -128,20 +129,13 @@ void plainline::write(const std::string& cp1250)
     const std::string bytes = set.out(cp1250);
     if (!bytes.empty())
         linestart = bytes.back() == '\n';
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            // Nobody reads the output any more: the program ends as Exit does.
-            gone = true;
-            if (port && !leaving) {
-                leaving = true;
-                port->post(exitprogram);
-            }
-            return;
+    if (!writeall(STDOUT_FILENO, bytes)) {
+        // Nobody reads the output any more: the program ends as Exit does.
+        gone = true;
+        if (port && !leaving) {
+            leaving = true;
+            port->post(exitprogram);
         }
-        done += static_cast<std::size_t>(n);
     }
 }
 

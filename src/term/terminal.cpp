@@ -8,6 +8,7 @@
 #include "device/review.h"
 #include "device/session.h"
 #include "platform/codepage.h"
+#include "platform/writeall.h"
 #include "platform/keys.h"
 #include "runtime/screen.h"
 #include "text/desktoptexts.h"
@@ -165,19 +166,11 @@ void terminal::write(const std::string& cp1250)
 {
     if (gone)
         return;
-    const std::string bytes = set.out(cp1250);
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            // Nobody reads the terminal any more: the program ends as Exit does.
-            gone = true;
-            if (port)
-                port->post(exitprogram);
-            return;
-        }
-        done += static_cast<std::size_t>(n);
+    if (!writeall(STDOUT_FILENO, set.out(cp1250))) {
+        // Nobody reads the terminal any more: the program ends as Exit does.
+        gone = true;
+        if (port)
+            port->post(exitprogram);
     }
 }
 
