@@ -42,6 +42,11 @@ frontdevice::~frontdevice()
     session::sethost(nullptr);
 }
 
+bool frontdevice::stacked(window w) const
+{
+    return std::find(windows.begin(), windows.end(), w) != windows.end();
+}
+
 bool frontdevice::closing(window w) const
 {
     return (w == window::entry && !entryopen) || (w == window::review && !reviewopen);
@@ -57,13 +62,12 @@ frontdevice::window frontdevice::keyboard() const
 
 void frontdevice::key(const devicekey& k, bool press, window to)
 {
-    const bool stacked = std::find(windows.begin(), windows.end(), to) != windows.end();
     window w = to;
     if (press) {
         // A window that has closed, or whose closing has begun (Enter typed in the entry, Escape
         // in the review, a moment before this key), takes no more keys: a key typed ahead goes
         // where the keyboard goes next.
-        if (!stacked || closing(to))
+        if (!stacked(to) || closing(to))
             w = keyboard();
         pressedto[k.code] = w;
     } else {
@@ -73,7 +77,7 @@ void frontdevice::key(const devicekey& k, bool press, window to)
             w = it->second;
             pressedto.erase(it);
         }
-        if (std::find(windows.begin(), windows.end(), w) == windows.end())
+        if (!stacked(w))
             w = keyboard();
     }
     turns[static_cast<int>(w)].take([&] { handle({k, press, w}); }, [this, k, press, w] { key(k, press, w); }, press);

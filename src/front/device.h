@@ -117,6 +117,8 @@ private:
     void rundeferred();
     void push(window w);
     void pop(window w);
+    // The window is open, its closing perhaps begun.
+    bool stacked(window w) const;
     // The window's closing has begun: it takes no more key presses.
     bool closing(window w) const;
     // Where key presses go: the top window whose closing has not begun.

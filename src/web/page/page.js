@@ -111,11 +111,12 @@
   // --- The player's instance of the core ----------------------------------------------------------
   let player = null;
   const speech = vandrelSpeechOutput((id, what) => call('vandrel_speechevent', id, what), () => notice(own('nosound')));
-  // How the page shares the speaking with a screen reader, as the core numbers the ways: 0 the page
-  // speaks itself, 1 the screen reader reads everything, 2 the page speaks and the screen reader
-  // echoes the keys.
+  // How the page shares the speaking with a screen reader, as stored and handed to the core: 0 the
+  // page speaks itself, 1 the screen reader reads everything, 2 the page speaks and the screen
+  // reader echoes the keys; each offered under its own text's name.
+  const ways = ['self', 'reader', 'echoes'];
   let sharing = Math.max(0, ['0', '1', '2'].indexOf(store.get('sharing')));
-  let readerspeaks = sharing === 1;
+  const readerspeaks = () => sharing === 1;
   const state = {menu: {}, entry: false, review: false, box: false, ended: false, focusback: null, deferred: []};
   // Calls an exported function of the core directly: ccall would take the core's sleep for the
   // call's own and hand back a promise. Strings go in as UTF-8 and come back from a char pointer.
@@ -174,12 +175,12 @@
       });
     },
     printed(printed) {
-      if (readerspeaks && printed.trim()) telling.add(printed);
+      if (readerspeaks() && printed.trim()) telling.add(printed);
     },
     // The review's words beyond its field (F2's line and column), for the screen reader that reads
     // everything: each cuts off the one before, as the program's own voice does.
     reviewsaid(words) {
-      if (!readerspeaks || !words) return;
+      if (!readerspeaks() || !words) return;
       const said = document.createElement('div');
       said.textContent = words.trimEnd();
       $('reviewsaid').replaceChildren(said);
@@ -458,7 +459,7 @@
   // screen's field under the talking windows (the keys go to the window on top all the same), so
   // the screen reader hears of no window coming and going; when the screen reader reads
   // everything, each window's own field has the focus.
-  const keysfield = () => (!readerspeaks ? $('keys') : state.review ? $('review-input') :
+  const keysfield = () => (!readerspeaks() ? $('keys') : state.review ? $('review-input') :
     state.entry ? $('entry-input') : $('keys'));
 
   // The focus goes back where it was before the window that closes opened.
@@ -543,7 +544,7 @@
       if (menu.submenu) {
         const settings = menus[menus.length - 1];
         settings.items.push(
-          ...['self', 'reader', 'echoes'].map((name, way) =>
+          ...ways.map((name, way) =>
             ({label: own(name), radio: true, checked: sharing === way, run: () => setsharing(way)})));
         continue;
       }
@@ -674,7 +675,6 @@
 
   function choosesharing(way) {
     sharing = way;
-    readerspeaks = way === 1;
     store.set('sharing', String(way));
   }
 
@@ -688,11 +688,11 @@
   // The talking windows are kept from the screen reader while the page speaks itself; when the
   // screen reader reads everything, the screen is a document it may read.
   function applysharing() {
-    $('screen').setAttribute('aria-hidden', readerspeaks ? 'false' : 'true');
-    talkingwindow($('entry'), !readerspeaks);
-    talkingwindow($('review'), !readerspeaks);
-    $('said').hidden = !readerspeaks;
-    $('reviewsaid').hidden = !readerspeaks;
+    $('screen').setAttribute('aria-hidden', readerspeaks() ? 'false' : 'true');
+    talkingwindow($('entry'), !readerspeaks());
+    talkingwindow($('review'), !readerspeaks());
+    $('said').hidden = !readerspeaks();
+    $('reviewsaid').hidden = !readerspeaks();
   }
 
   function saveramfile() {
@@ -717,7 +717,7 @@
     if (taken) keepram();
   }
 
-  // The device does not speak its boxes: in both ways of sharing, the screen reader reads them.
+  // The device does not speak its boxes: in every way of sharing, the screen reader reads them.
   function showbox(title, message) {
     state.focusback = document.activeElement;
     $('box-title').textContent = title;
@@ -804,7 +804,7 @@
     // The screen reader's own text field edits by itself; its Enter hands the text over first.
     // The function keys go to the device as in the other mode, not to the browser (F10 would
     // open the browser's own menu).
-    const ownfield = readerspeaks && e.target === $('entry-input');
+    const ownfield = readerspeaks() && e.target === $('entry-input');
     if (ownfield && !['Enter', 'Escape', 'ArrowUp', 'ArrowDown'].includes(e.key) && !functionkey(e.key)) return;
     if (ownfield && e.key === 'Enter') call('vandrel_entrytext', $('entry-input').value);
     if (e.repeat && menuitem('braille').checked && chordkeys.has(e.code)) { e.preventDefault(); return; }
@@ -844,7 +844,7 @@
   // the device as the keys that type it, and the field keeps showing the device's own text. The
   // screen reader's own entry field edits by itself.
   const devicefield = (field) => [$('keys'), $('review-input')].includes(field) ||
-    (field === $('entry-input') && !readerspeaks);
+    (field === $('entry-input') && !readerspeaks());
   function typetext(kind, data) {
     if (kind === 'insertLineBreak' || kind === 'insertParagraph') presskey('Enter', 0);
     else if (kind === 'deleteContentForward') presskey('Delete', 0);
@@ -973,9 +973,7 @@
     return new Promise((resolve) => {
       $('firstvisit-title').textContent = own('welcome');
       $('firstvisit-question').textContent = own('question');
-      $('firstvisit-self').textContent = own('self');
-      $('firstvisit-reader').textContent = own('reader');
-      $('firstvisit-echoes').textContent = own('echoes');
+      for (const name of ways) $(`firstvisit-${name}`).textContent = own(name);
       document.documentElement.lang = langcodes[language];
       $('firstvisit').hidden = false;
       // Buttons, not a group of choices and a button: a screen reader still reading the page
@@ -983,7 +981,7 @@
       // with the first as its description.
       $('firstvisit-self').focus();
       let chosen = false;
-      ['self', 'reader', 'echoes'].forEach((name, way) => $(`firstvisit-${name}`).addEventListener('click', () => {
+      ways.forEach((name, way) => $(`firstvisit-${name}`).addEventListener('click', () => {
         if (chosen) return;
         chosen = true;
         choosesharing(way);
