@@ -14,6 +14,7 @@
 #include "sharing.h"
 
 #include "input/entrydialog.h"
+#include "desktop/pauses.h"
 #include "desktop/qtport.h"
 #include "desktop/readerwatch.h"
 #include "platform/screenreader.h"
@@ -97,8 +98,10 @@ int main(int argc, char** argv)
     answercheckablestates();
     installscreenmemoaccessible();
     // A headless run has no desktop and so no screen reader.
-    if (!headless)
+    if (!headless) {
         screenreader::watch();
+        pauses::answeraccessibility();
+    }
     QApplication::setApplicationName("vandrel");
     QApplication::setApplicationVersion(VANDREL_VERSION);
     QGuiApplication::setDesktopFileName("cz.vandrel.Vandrel");

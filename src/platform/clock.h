@@ -13,8 +13,9 @@ struct timeofday {
 
 // Blocks the calling thread for ms milliseconds (no time at all when fast).
 void sleep(int ms);
-// Puts a sleep of the caller's in place of the real one, for a test that checks how long the
-// program asks to sleep without waiting for it (nullptr: the real sleep again).
+// Puts a sleep of the caller's in place of the real one: a front end's that keeps answering
+// something while it blocks, or a test's that checks how long the program asks to sleep without
+// waiting for it (nullptr: the real sleep again).
 void setsleeper(std::function<void(int ms)> f);
 timeofday now();
 

@@ -7,61 +7,15 @@ a menu; names carry no trailing dots; key bindings carry the accelerator. A dial
 carry CHECKABLE too. Usage: menus_test.py RUN_FOLDER WORK_FOLDER. Exits 77 (skipped) when the desktop
 pieces are not installed."""
 import os
-import shutil
-import subprocess
 import sys
-import time
+
+from desktopsession import application, desktop, keys, playfolder, program, skipunlessinstalled, stop, waitfor
 
 run, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-for tool in ("Xvfb", "dbus-daemon", "/usr/libexec/at-spi-bus-launcher", "xdotool"):
-    if not shutil.which(tool):
-        print(f"skipped: {tool} is not installed")
-        sys.exit(77)
-try:
-    import gi  # noqa: F401
-except ImportError:
-    print("skipped: python3-gi is not installed")
-    sys.exit(77)
-
-shutil.rmtree(work, ignore_errors=True)
-play = os.path.join(work, "play")
-os.makedirs(play)
-os.makedirs(os.path.join(work, "runtime"), mode=0o700)
-for name in os.listdir(run):
-    if name == "sounds.dat" or name.endswith((".ebt", ".eky")):
-        shutil.copy(os.path.join(run, name), play)
+skipunlessinstalled()
+play = playfolder(run, work)
 # Contrast on, the braille keyboard off: one check item of each state at the start.
 open(os.path.join(play, "vandrel.ini"), "w").write("[view]\ncontrast=1\n[keyboard]\nbraillekeys=0\n")
-
-children = []
-
-
-def start(args, **kw):
-    p = subprocess.Popen(args, **kw)
-    children.append(p)
-    return p
-
-
-def waitfor(seconds, test, what):
-    until = time.monotonic() + seconds
-    while True:
-        value = test()
-        if value:
-            return value
-        if time.monotonic() > until:
-            sys.exit(f"FAILED: {what}")
-        time.sleep(0.1)
-
-
-def stop():
-    for p in reversed(children):
-        p.terminate()
-    for p in children:
-        try:
-            p.wait(5)
-        except subprocess.TimeoutExpired:
-            p.kill()
-
 
 failures = []
 
@@ -73,36 +27,10 @@ def check(ok, what):
 
 
 try:
-    env = dict(os.environ, XDG_RUNTIME_DIR=os.path.join(work, "runtime"), HOME=work,
-               ALSOFT_DRIVERS="null", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    env.pop("QT_QPA_PLATFORM", None)
-    rfd, wfd = os.pipe()
-    start(["Xvfb", "-displayfd", str(wfd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-          pass_fds=(wfd,), stderr=open(os.path.join(work, "xvfb.log"), "w"))
-    os.close(wfd)
-    env["DISPLAY"] = ":" + os.read(rfd, 64).decode().strip()
-    bus = start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
-                env=env, text=True)
-    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
-          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.environ.update(env)
-    # The registry connects to the bus named in the environment when first used.
+    env = desktop(work)
     import pyatspi
 
-    # The accessibility bus is up before the program starts, as on a desktop: a program started
-    # while the bus launcher still starts up beside it could not connect to the display at times.
-    pyatspi.Registry.getDesktop(0)
-    start([os.path.join(run, "vandrel"), "--settings", "vandrel.ini"], cwd=play, env=env,
-          stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "vandrel.err"), "w"))
-
-    def application():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "vandrel":
-                return app
-        return None
+    program(run, play, env)
 
     def items(node, found):
         try:
@@ -156,10 +84,7 @@ try:
     waitfor(10, lambda: "checked" in states(braille), "the braille keyboard item never read checked")
 
     # The sounds dialog's check boxes.
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Vandrel Basic"],
-                            env=env, capture_output=True, text=True, timeout=30).stdout.split()
-    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=env, timeout=30)
-    subprocess.run(["xdotool", "key", "ctrl+d"], env=env, timeout=30)
+    keys(env, "ctrl+d")
     boxes = waitfor(20, lambda: {n: o for n, o in items(app, {}).items() if o.getRoleName() == "check box"},
                     "the sounds dialog's check boxes never appeared")
     for name, box in boxes.items():
