@@ -206,7 +206,7 @@ bool inputeditKeyPress(const std::string& character)
     pendingprefix = dlgprefix;
     dlgpending = brltranslate(chord);
     if (!dlgpending.empty())
-        speakkey(dlgpending.substr(0, 1));
+        speakkey(dlgpending.substr(0, 1), true);
     return control;
 }
 
@@ -230,7 +230,8 @@ void entrykeydown(int key, int mods, const std::string& character, entryhost& ho
         else if (edit)
             edit();
     }
-    step([&] { speakkey(echo); });
+    // Besides a typed character's name, the echo is what Backspace or Delete removed.
+    step([&] { speakkey(echo, key != keys::backspace && key != keys::del); });
 }
 
 void inputeditKeyUp(int key, int mods)

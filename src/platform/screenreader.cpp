@@ -7,6 +7,7 @@ namespace screenreader {
 
 bool running = false;
 bool hearskeys = false;
+bool typingunheard = false;
 sharing mode = sharing::shared;
 
 namespace {
@@ -42,10 +43,16 @@ bool echoestyping()
     return shared() && hearskeys;
 }
 
+bool leavestyping()
+{
+    return speaksall() && typingunheard;
+}
+
 void reset()
 {
     running = false;
     hearskeys = false;
+    typingunheard = false;
     mode = sharing::shared;
     changed = nullptr;
 }

@@ -22,6 +22,9 @@ extern bool running;
 // The front end cannot keep the keys typed into the talking windows from the screen reader,
 // which echoes them itself (a browser's page): set once at start.
 extern bool hearskeys;
+// The screen reader that speaks everything leaves the characters typed unsaid (a console reader
+// with its typing echo off): set once at start.
+extern bool typingunheard;
 // The user's choice, from the settings file.
 extern sharing mode;
 
@@ -37,7 +40,10 @@ bool speaksall();
 // leaves that echo to it: each key is heard once.
 bool echoestyping();
 
-// Back to the start: no screen reader, keys kept from it, shared mode, no callback.
+// The screen reader speaks everything but the characters typed, which the program's voice says.
+bool leavestyping();
+
+// Back to the start: no screen reader, keys kept from it, typing echoed, shared mode, no callback.
 void reset();
 
 }  // namespace screenreader

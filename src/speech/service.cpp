@@ -157,9 +157,9 @@ void speaknowait(const std::string& text)
         textdata(text);
 }
 
-void speakkey(const std::string& text)
+void speakkey(const std::string& text, bool typed)
 {
-    if (!voiceready || screenreader::speaksall())
+    if (!voiceready || (screenreader::speaksall() && !(typed && screenreader::leavestyping())))
         return;
     if (text.empty() || (text.size() == 1 && text[0] == '\0'))
         return;

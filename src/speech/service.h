@@ -36,7 +36,9 @@ void speakwait(const std::string& text);
 // Hands text to the engine and returns at once.
 void speaknowait(const std::string& text);
 // Speaks the key name of the first character of text (a single capital letter first gets a note).
-void speakkey(const std::string& text);
+// typed: the echo of a character just typed, which a screen reader that speaks everything else
+// may leave to the program.
+void speakkey(const std::string& text, bool typed = false);
 // Cuts off the speech in progress and drops what is queued.
 void stopspeech();
 

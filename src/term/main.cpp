@@ -81,13 +81,13 @@ bool plainterminal()
 }
 
 // The console screen reader that speaks everything, as the command line and what runs decide:
-// its name, "-" when chosen without one, or empty.
-std::string speakingreader(const options& opt)
+// its name ("-" when chosen without one), or none.
+consolereaders::reader speakingreader(const options& opt)
 {
     if (opt.reader == "speaks")
-        return "-";
+        return {"-"};
     if (opt.reader == "none")
-        return "";
+        return {};
     return consolereaders::speaking(consolereaders::isconsole(STDIN_FILENO) || consolereaders::isconsole(STDOUT_FILENO));
 }
 
@@ -101,7 +101,7 @@ int main(int argc, char** argv)
     const options& opt = ed.opt();
     std::unique_ptr<terminal> tty;
     std::unique_ptr<plainline> lines;
-    std::string reader;
+    consolereaders::reader reader;
     if (!ed.scripted()) {
         const charset set = charset::fromlocale();
         if (plainterminal()) {
@@ -146,13 +146,16 @@ int main(int argc, char** argv)
         return ed.endedatstart();
     }
     session::makevoices();
-    if (!reader.empty()) {
+    if (!reader.name.empty()) {
         // Whatever the settings file says of sharing with the desktop's screen reader, a console
-        // one cannot be told to keep quiet: it speaks everything, and the program's voice does not.
+        // one cannot be told to keep quiet: it speaks everything, and the program's voice does not,
+        // but for the typed characters that the reader leaves unsaid.
         screenreader::mode = screenreader::sharing::readerspeaks;
+        screenreader::typingunheard = !reader.echoestyping;
         screenreader::setrunning(true);
-        if (reader != "-") {
-            const std::string words = desktoptexts::filled(desktoptexts::readernoticed, reader);
+        if (reader.name != "-") {
+            const std::string words = desktoptexts::filled(
+                reader.echoestyping ? desktoptexts::readernoticed : desktoptexts::readerleavestyping, reader.name);
             if (tty)
                 tty->notice(words);
             else

@@ -116,6 +116,80 @@ std::string configuredspeech(const std::filesystem::path& file)
     return driver;
 }
 
+std::string lowered(std::string word)
+{
+    for (char& c : word)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+}
+
+// A setting of an INI file (keys in any case), or empty.
+std::string setting(const std::filesystem::path& file, const std::string& section, std::string key)
+{
+    key = lowered(key);
+    std::ifstream in(file);
+    std::string at, value;
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+            line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            at = line.substr(1, line.find(']') - 1);
+        } else if (at == section) {
+            const auto eq = line.find('=');
+            std::string name = line.substr(0, eq);
+            while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+                name.pop_back();
+            if (eq != std::string::npos && lowered(name) == key) {
+                value = line.substr(eq + 1);
+                value.erase(0, value.find_first_not_of(" \t"));
+            }
+        }
+    }
+    return value;
+}
+
+// Whether a Fenrir says typed characters: its --options override its settings file (given with
+// --setting, relative to where it was started, or else the system's), which overrides its own
+// default of silence.
+bool fenrirechoes(const std::filesystem::path& base, const std::filesystem::path& process,
+                  const std::vector<std::string>& args)
+{
+    std::string file, options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool next = i + 1 < args.size();
+        if ((a == "-s" || a == "--setting") && next)
+            file = args[++i];
+        else if (a.rfind("--setting=", 0) == 0)
+            file = a.substr(10);
+        else if ((a == "-o" || a == "--options") && next)
+            options = args[++i];
+        else if (a.rfind("--options=", 0) == 0)
+            options = a.substr(10);
+    }
+    std::istringstream overrides(options);
+    bool echoes = false, overridden = false;
+    for (std::string o; std::getline(overrides, o, ';');)
+        if (o.rfind("keyboard#charEcho=", 0) == 0) {
+            const std::string v = lowered(o.substr(18));
+            echoes = v == "1" || v == "yes" || v == "ja" || v == "true";
+            overridden = true;
+        }
+    if (overridden)
+        return echoes;
+    std::error_code ec;
+    std::filesystem::path settings;
+    if (!file.empty()) {
+        const std::filesystem::path given(file);
+        settings = given.is_absolute() ? base / given.relative_path()
+                                       : base / std::filesystem::read_symlink(process / "cwd", ec).relative_path() / given;
+    }
+    if (file.empty() || !std::filesystem::is_regular_file(settings, ec))
+        settings = base / "etc/fenrirscreenreader/settings/settings.conf";
+    const std::string v = lowered(setting(settings, "keyboard", "charEcho"));
+    return v == "1" || v == "yes" || v == "true" || v == "on";
+}
+
 bool speaks(const std::string& driver)
 {
     return !driver.empty() && driver != "no";
@@ -123,7 +197,7 @@ bool speaks(const std::string& driver)
 
 }  // namespace
 
-std::string speaking(bool console, const std::string& root, const std::string& self)
+reader speaking(bool console, const std::string& root, const std::string& self)
 {
     namespace fs = std::filesystem;
     const fs::path base = root.empty() ? fs::path("/") : fs::path(root);
@@ -133,7 +207,7 @@ std::string speaking(bool console, const std::string& root, const std::string& s
         // Loaded without a synthesizer it says nothing.
         const std::string synth = firstline(speakup / "synth");
         if (synth != "none")
-            return "Speakup";
+            return {"Speakup", firstline(speakup / "key_echo") != "0"};
     }
     for (fs::directory_iterator it(base / "proc", ec), end; !ec && it != end; it.increment(ec)) {
         const std::string pid = it->path().filename().string();
@@ -142,17 +216,17 @@ std::string speaking(bool console, const std::string& root, const std::string& s
         const std::vector<std::string> args = arguments(it->path());
         if ((runs(it->path(), args, "fenrir") || runs(it->path(), args, "fenrir-daemon")) &&
             fenrirreads(args, console, ancestor(base / "proc", self.empty() ? std::to_string(getpid()) : self, pid)))
-            return "Fenrir";
+            return {"Fenrir", fenrirechoes(base, it->path(), args)};
         if (console && runs(it->path(), args, "brltty")) {
             std::string config = (base / "etc/brltty.conf").string();
             std::string driver = brlttyspeech(args, config);
             if (driver.empty())
                 driver = configuredspeech(config);
             if (speaks(driver))
-                return "BRLTTY";
+                return {"BRLTTY"};
         }
     }
-    return "";
+    return {};
 }
 
 bool isconsole(int fd)

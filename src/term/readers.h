@@ -8,11 +8,19 @@
 
 namespace consolereaders {
 
-// The name of a screen reader that speaks the terminal's text, or empty. console: the terminal
+struct reader {
+    // Empty when none speaks.
+    std::string name;
+    // Whether it says each character as it is typed, as it is set: Fenrir's character echo is
+    // off unless its settings turn it on, and Speakup's key echo can be turned off.
+    bool echoestyping = true;
+};
+
+// The screen reader that speaks the terminal's text, if any. console: the terminal
 // is a Linux virtual console, the only screen that Speakup, BRLTTY and Fenrir's console mode
 // read. root: where /proc, /sys and /etc are found (empty: the machine's own); self: the
 // program's process id there (empty: this process's).
-std::string speaking(bool console, const std::string& root = "", const std::string& self = "");
+reader speaking(bool console, const std::string& root = "", const std::string& self = "");
 
 // Whether the terminal on fd is a Linux virtual console.
 bool isconsole(int fd);

@@ -23,6 +23,13 @@ const char* const texts[count][catalogue::languagecount] = {
      "The screen reader %s is running: it reads everything, and the program's own voice is quiet. "
      "The option --screen-reader none turns that voice on.",
      "Beží čítačka obrazovky %s: číta všetko sama a hlas programu mlčí. Voľba --screen-reader none ho zapne."},
+    {"Běží čtečka obrazovky %s: čte vše sama, jen psané znaky, které neohlašuje, říká hlas programu. "
+     "Volba --screen-reader none zapne hlas pro vše.",
+     "The screen reader %s is running: it reads everything, and the program's own voice says only the "
+     "characters you type, which the reader does not echo. The option --screen-reader none turns that voice "
+     "on for everything.",
+     "Beží čítačka obrazovky %s: číta všetko sama, len písané znaky, ktoré neohlasuje, hovorí hlas programu. "
+     "Voľba --screen-reader none zapne hlas pre všetko."},
     {"Terminál má jen %d sloupců, obrazovka hry 80: řádky se zalamují mezi slovy.",
      "The terminal is only %d columns wide, the game's screen 80: lines are broken between words.",
      "Terminál má len %d stĺpcov, obrazovka hry 80: riadky sa zalamujú medzi slovami."},

@@ -21,6 +21,7 @@ enum id {
     highcontrast,      // light text on black
     // The terminal's own; %s and %d stand for a name and a number.
     readernoticed,     // a console screen reader speaks, the program's voice is quiet
+    readerleavestyping,  // the same, but the voice says the typed characters the reader leaves unsaid
     narrowterminal,    // fewer columns than the game's screen
     // The web page's own.
     welcome,           // the first visit's title

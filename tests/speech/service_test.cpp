@@ -10,6 +10,7 @@
 #include "front/device.h"
 #include "platform/codepage.h"
 #include "platform/profile.h"
+#include "platform/screenreader.h"
 #include "runtime/sound.h"
 #include "speech/service.h"
 #include "speech/ttsvar.h"
@@ -161,6 +162,37 @@ TEST_F(SpeechTest, SpeakkeyRules)
     voiceready = false;
     speakkey("A");
     EXPECT_EQ(log.calls.size(), 1u);
+}
+
+// Beside a screen reader that speaks everything the voice is quiet, but for the typed characters
+// when the reader leaves those unsaid.
+TEST_F(SpeechTest, BesideAReaderThatSpeaksAllOnlyTheTypingItLeavesIsSaid)
+{
+    start();
+    ready();
+    struct row {
+        screenreader::sharing mode;
+        bool typingunheard, typed, spoken;
+    };
+    const row rows[] = {
+        {screenreader::sharing::readerspeaks, false, true, false},
+        {screenreader::sharing::readerspeaks, true, true, true},
+        {screenreader::sharing::readerspeaks, true, false, false},  // what Backspace removed, an arrow's reading
+        {screenreader::sharing::shared, true, false, true},
+    };
+    for (const row& r : rows) {
+        screenreader::reset();
+        screenreader::running = true;
+        screenreader::mode = r.mode;
+        screenreader::typingunheard = r.typingunheard;
+        log.calls.clear();
+        speakkey("a", r.typed);
+        speakwait("line");
+        EXPECT_EQ(log.calls.size(), r.mode == screenreader::sharing::shared ? 2u : r.spoken ? 1u : 0u)
+            << static_cast<int>(r.mode) << r.typingunheard << r.typed;
+        EXPECT_EQ(!log.calls.empty() && log.calls.front() == "TextData a", r.spoken);
+    }
+    screenreader::reset();
 }
 
 TEST_F(SpeechTest, StopspeechInBothModes)

@@ -4,7 +4,9 @@
 a settings file of the test's own, its speech going to a log through its generic speech command:
 the program notices Fenrir, says once that its own voice is quiet, and speaks nothing itself;
 the first room, a command, a long entry and the review are each heard once, key by key, and the
-review is left with Enter, which Fenrir lets through. Usage: fenrir_test.py RUN_FOLDER WORK_FOLDER."""
+review is left with Enter, which Fenrir lets through. With --echo-off, Fenrir's typing echo is off,
+as Debian sets it: the program says so, and its voice says the typed characters, each once, and
+nothing else. Usage: fenrir_test.py RUN_FOLDER WORK_FOLDER [--echo-off]."""
 import fcntl
 import json
 import os
@@ -20,6 +22,7 @@ import termios
 import time
 
 run, work = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+echo = "--echo-off" not in sys.argv[3:]
 if not shutil.which("fenrir"):
     print("skipped: fenrir is not installed")
     sys.exit(77)
@@ -43,12 +46,12 @@ with open(shell, "w") as f:
 os.chmod(say, 0o755)
 os.chmod(shell, 0o755)
 
-# Fenrir's own settings with the typed characters read, the sounds off, no remote socket, speech to the log, and the game as
+# Fenrir's own settings with the typed characters read or not, the sounds off, no remote socket, speech to the log, and the game as
 # the shell of its terminal.
 settings = {("sound", "enabled"): "False", ("speech", "driver"): "genericDriver",
             ("speech", "genericSpeechCommand"): say + ' "fenrirText"', ("remote", "enable"): "False",
             ("general", "shell"): shell, ("promote", "enabled"): "False", ("time", "enabled"): "False",
-            ("keyboard", "charEcho"): "True"}
+            ("keyboard", "charEcho"): str(echo)}
 section = None
 lines = []
 with open("/etc/fenrirscreenreader/settings/settings.conf") as f:
@@ -99,6 +102,28 @@ def check(ok, what):
         print("FAILED: " + what)
 
 
+def events():
+    try:
+        with open(trace, encoding="utf-8") as f:
+            return [json.loads(line) for line in f if line.endswith("\n")]
+    except FileNotFoundError:
+        return []
+
+
+def speaks():
+    return [e["text"] for e in events() if e["event"] == "speak"]
+
+
+def stop():
+    os.write(master, b"\x04")
+    drain(1)
+    try:
+        fenrir.send_signal(signal.SIGTERM)
+        fenrir.wait(30)
+    except subprocess.TimeoutExpired:
+        fenrir.kill()
+
+
 def key(k, expect=None):
     """Types a key and waits until Fenrir has said what it brings (by default, the key itself)."""
     if failures:
@@ -109,6 +134,29 @@ def key(k, expect=None):
 
 
 check(heard("chceš instrukce?", 0), "Fenrir did not read the game's question")
+if not echo:
+    check(heard("obrazovky Fenrir: čte vše sama, jen psané znaky", 0),
+          "the program did not say that its voice says the typed characters")
+    key("n", "stojíš v lese")
+    check(heard("Vlož data:", 0), "Fenrir did not read the entry's prompt")
+    for c in "vezmi dopis":
+        n = len(speaks())
+        os.write(master, c.encode())
+        end = time.time() + 30
+        while len(speaks()) == n and time.time() < end:
+            drain(0.05)
+        check(len(speaks()) > n, "the program did not say the typed %r" % c)
+    key("\r", "nelze vzít tento dopis.")
+    words = spoken()
+    stop()
+    print("Fenrir said:\n" + "\n".join(words) + "\nthe program said:\n" + "\n".join(speaks()))
+    check(len(speaks()) == 12, "the program said more than the 11 typed characters and Enter")
+    prompt = max(i for i, u in enumerate(words) if "Vlož data" in u)
+    answer = next(i for i, u in enumerate(words) if "nelze vzít" in u)
+    check(not [u for u in words[prompt + 1:answer] if len(u.strip()) == 1],
+          "Fenrir said typed characters too: %r" % words[prompt + 1:answer])
+    check("\n".join(words).count("nelze vzít tento dopis.") == 1, "the answer was not heard once")
+    sys.exit(1 if failures else 0)
 check(heard("Fenrir", 0), "the program did not say that it noticed Fenrir")
 key("n", "stojíš v lese")
 check(heard("Vlož data:", 0), "Fenrir did not read the entry's prompt")
@@ -128,13 +176,7 @@ os.write(master, b"\r")
 key("z")
 key("\r", "jsi na západní straně lesa")
 words = spoken()
-os.write(master, b"\x04")
-drain(1)
-try:
-    fenrir.send_signal(signal.SIGTERM)
-    fenrir.wait(30)
-except subprocess.TimeoutExpired:
-    fenrir.kill()
+stop()
 
 print("Fenrir said:\n" + "\n".join(words))
 text = "\n".join(words)
@@ -155,8 +197,6 @@ singles = "".join(u.strip() for u in span if len(u.strip()) == 1)
 missing = [k for k in range(len(long)) if singles == long[:k] + long[k + 1:]]
 check(singles == long or (rows and missing and rows[0].strip().endswith(long[:missing[0] + 1])),
       "the long entry's keys were not each heard once: %r" % singles)
-with open(trace, encoding="utf-8") as f:
-    events = [json.loads(line) for line in f]
-check(not any(e["event"] == "speak" for e in events), "the program spoke beside Fenrir")
-check(any(e["event"] == "input" and e["value"] == "z" for e in events), "the command after the review did not reach the game")
+check(not speaks(), "the program spoke beside Fenrir")
+check(any(e["event"] == "input" and e["value"] == "z" for e in events()), "the command after the review did not reach the game")
 sys.exit(1 if failures else 0)
