@@ -19,6 +19,7 @@
 #include "desktop/readerwatch.h"
 #include "platform/screenreader.h"
 #include "platform/sound.h"
+#include "program/vdrprog.h"
 #include "review/languagedialog.h"
 #include "review/screenreview.h"
 #include "runtime/input.h"
@@ -109,7 +110,7 @@ int main(int argc, char** argv)
     caretblink caret;
     // The product speaks through eSpeak NG and speech-dispatcher.
     const std::string executable = QCoreApplication::applicationFilePath().toStdString();
-    if (!ed.prepare("espeak", nativeengines::use, executable))
+    if (!ed.prepare("espeak", nativeengines::use, executable, runproglayout))
         return ed.status();
 
     // Headless, message boxes are answered as soon as they show, start-up's included.

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 using screen::scrcursor;
 using sound::lastduration;
@@ -108,9 +109,12 @@ void timestr(std::string& dest)
     dest = buf;
 }
 
-void pitch(double n)
+namespace {
+// The pitch the program last asked for in this process, which the voice keeps from run to run.
+std::optional<double> lastpitch;
+
+void setpitch(double n)
 {
-    trace::pitch(n);
     if (!voiceready)
         return;
     if (n > 100)
@@ -122,6 +126,28 @@ void pitch(double n)
     if (usesapi5)
         return;
     injectpitch(v);
+}
+}  // namespace
+
+void pitch(double n)
+{
+    trace::pitch(n);
+    lastpitch = n;
+    setpitch(n);
+}
+
+bool pitchset(double& n)
+{
+    n = lastpitch.value_or(0);
+    return lastpitch.has_value();
+}
+
+void restorepitch(bool set, double n)
+{
+    if (!set)
+        return;
+    lastpitch = n;
+    setpitch(n);
 }
 
 void leftstr(const std::string& text, std::string& dest, double count)

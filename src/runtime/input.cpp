@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input.h"
 
+#include "positions.h"
 #include "vdrcommands.h"
 
 #include "platform/errors.h"
@@ -65,6 +66,7 @@ void input(std::string& dest, std::uint8_t mode)
     if (pendinginput.empty()) {
         if (!dialog)
             throw vdrerror("The data-entry dialog is not available");
+        positions::record();
         dialog->prepare();
         if (mode != 0)
             print(message(23), 0);

@@ -32,6 +32,10 @@ void poke(double address, double value);
 std::uint8_t peek(double address);
 void timestr(std::string& dest);
 void pitch(double n);
+// The pitch the program last set in this process, if any; set again, untraced, for a run that
+// starts at a recorded prompt.
+bool pitchset(double& n);
+void restorepitch(bool set, double n);
 void leftstr(const std::string& text, std::string& dest, double count);
 double val(const std::string& text);
 void chrstr(std::string& dest, double code);

@@ -7,9 +7,12 @@
 #include "device/settingsfile.h"
 #include "platform/places.h"
 #include "platform/trace.h"
+#include "runtime/positionfile.h"
 #include "speech/service.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <utility>
 
 edition::edition(const char* n, const char* u, bool t) : name(n), usage(u), terminal(t) {}
 
@@ -45,13 +48,14 @@ bool edition::readcommandline(int argc, char** argv)
     return true;
 }
 
-bool edition::prepare(const std::string& product, platformengines platform, const std::string& executable)
+bool edition::prepare(const std::string& product, platformengines platform, const std::string& executable,
+                      const positions::layout& program)
 {
     const std::string engine = !parsed->speech.empty() ? parsed->speech : scripted() ? "none" : product;
     std::string error;
     if (!usespeechengines(engine, platform)) {
         error = "no speech engine " + engine + " here";
-    } else if (applyrunoptions(*parsed, error)) {
+    } else if (applyrunoptions(*parsed, error) && positionoptions(program, error)) {
         places::choose(executable);
         settings::settingsfile = parsed->settings.empty() ? defaultsettingsfile(executable) : parsed->settings;
         return true;
@@ -59,6 +63,36 @@ bool edition::prepare(const std::string& product, platformengines platform, cons
     std::fprintf(stderr, "%s: %s\n", name, error.c_str());
     code = 2;
     return false;
+}
+
+bool edition::positionoptions(const positions::layout& program, std::string& error)
+{
+    if (!parsed->position.empty()) {
+        positions::position p;
+        const positionfile::refusal why = positionfile::load(parsed->position, program, p);
+        if (why != positionfile::refusal::none) {
+            error = parsed->position + ": " + positionfile::explain(why);
+            return false;
+        }
+        positions::resumeat(std::move(p));
+    }
+    if (!parsed->savepositions.empty()) {
+        const std::filesystem::path folder = parsed->savepositions;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (!std::filesystem::is_directory(folder, ec)) {
+            error = "cannot make the folder " + parsed->savepositions;
+            return false;
+        }
+        // Numbered from 1 over all the runs of this process, as the prompts came.
+        positions::onrecorded([folder, count = 0, who = name](const positions::position& p) mutable {
+            char file[16];
+            std::snprintf(file, sizeof file, "%04d.pos", ++count);
+            if (!positionfile::save((folder / file).string(), p))
+                std::fprintf(stderr, "%s: cannot write %s\n", who, (folder / file).c_str());
+        });
+    }
+    return true;
 }
 
 int edition::endedatstart()

@@ -9,6 +9,7 @@
 #include "options.h"
 #include "script.h"
 
+#include "runtime/positions.h"
 #include "speech/engines.h"
 
 #include <optional>
@@ -30,9 +31,11 @@ public:
 
     // Once the front end's port is installed: chooses the speech engines (the one --speech names,
     // else the silent ones for a script, else product, the edition's own), applies --fast, --clock
-    // and --trace, and places the files and the settings file for executable. False, after
-    // saying why, when the main is to return status() at once.
-    bool prepare(const std::string& product, platformengines platform, const std::string& executable);
+    // and --trace, places the files and the settings file for executable, and applies
+    // --position and --save-positions for the program described. False, after saying why, when
+    // the main is to return status() at once.
+    bool prepare(const std::string& product, platformengines platform, const std::string& executable,
+                 const positions::layout& program);
 
     // Start-up ended the program (a missing wave bank): the engines released and the trace
     // closed. Returns the exit status.
@@ -45,6 +48,8 @@ public:
     int status() const { return code; }
 
 private:
+    bool positionoptions(const positions::layout& program, std::string& error);
+
     const char* name;
     const char* usage;
     bool terminal;

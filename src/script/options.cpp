@@ -20,9 +20,11 @@ std::optional<options> parseoptions(int argc, char** argv, std::string& error, b
             into = argv[++i];
             return true;
         };
-        if (a == "--script" || a == "--trace" || a == "--screen" || a == "--settings") {
+        if (a == "--script" || a == "--trace" || a == "--screen" || a == "--settings" || a == "--save-positions" ||
+            a == "--position") {
             std::string& into = a == "--script" ? o.script : a == "--trace" ? o.trace
-                              : a == "--screen" ? o.screen : o.settings;
+                              : a == "--screen" ? o.screen : a == "--settings" ? o.settings
+                              : a == "--save-positions" ? o.savepositions : o.position;
             if (!value(into))
                 return std::nullopt;
         } else if (a == "--speech") {

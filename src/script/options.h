@@ -11,6 +11,8 @@ struct options {
     std::string screen;    // --screen FILE
     std::string settings;  // --settings FILE
     std::string speech;    // --speech none|espeak|speechd; empty when not given
+    std::string savepositions;  // --save-positions DIR: every prompt's position as DIR/NNNN.pos
+    std::string position;       // --position FILE: the run starts at that prompt
     bool fast = false;     // --fast
     bool nosound = false;  // --no-sound (the terminal edition)
     // --screen-reader auto|speaks|none (the terminal edition): whether a console screen reader

@@ -123,7 +123,7 @@ int main(int argc, char** argv)
 
     termport port;
     const std::string executable = desktopexecutable();
-    if (!ed.prepare("espeak", nativeengines::use, executable)) {
+    if (!ed.prepare("espeak", nativeengines::use, executable, runproglayout)) {
         if (tty)
             tty->restore();
         return ed.status();

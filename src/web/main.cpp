@@ -43,7 +43,7 @@ int run(int argc, char** argv)
     session::soundless = ed.opt().nosound;
 
     webport port;
-    if (!ed.prepare("browser", webengines::use, executable))
+    if (!ed.prepare("browser", webengines::use, executable, runproglayout))
         return ed.status();
 
     // A scripted run shows nothing and takes nothing from the page.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codegen.h"
 
+#include <cstdio>
+
 namespace basic {
 namespace {
 
@@ -18,7 +20,7 @@ std::string quoted(const std::string& path)
 }  // namespace
 
 std::string generate(const program& prog, const std::string& function, const std::vector<std::string>& sources,
-                     const std::string& output)
+                     const std::string& output, std::uint64_t fingerprint)
 {
     std::vector<std::string> out;
     auto add = [&](const std::string& s) { out.push_back(s); };
@@ -28,12 +30,29 @@ std::string generate(const program& prog, const std::string& function, const std
         from += " " + s;
     add("// Translated by basic2cpp from" + from + "; edit the BASIC source, not this file.");
     add("#include <string>");
+    add("#include <utility>");
     add("");
+    add("#include \"runtime/positions.h\"");
     add("#include \"runtime/stack.h\"");
     add("#include \"runtime/vdrcommands.h\"");
     add("");
     add("// Every BASIC line has a label, and most lines are never jumped to.");
     add("#pragma GCC diagnostic ignored \"-Wunused-label\"");
+    add("");
+    // The variables a position holds: the numbers (the loops' limits and steps after the
+    // program's own), then the strings. The hidden strings and note lists are always set right
+    // before they are used, so no position needs them.
+    std::vector<std::string> numbers(prog.numvars.begin(), prog.numvars.end());
+    for (int i = 1; i <= prog.fors; ++i) {
+        numbers.push_back("forlim" + std::to_string(i));
+        numbers.push_back("forstep" + std::to_string(i));
+    }
+    const std::vector<std::string> strings(prog.strvars.begin(), prog.strvars.end());
+    char id[32];
+    std::snprintf(id, sizeof id, "0x%016llxULL", static_cast<unsigned long long>(fingerprint));
+    add("extern const positions::layout " + function + "layout;");
+    add("const positions::layout " + function + "layout{" + id + ", " + std::to_string(prog.prompts) + ", " +
+        std::to_string(numbers.size()) + ", " + std::to_string(strings.size()) + "};");
     add("");
     add("void " + function + "()");
     add("{");
@@ -59,6 +78,29 @@ std::string generate(const program& prog, const std::string& function, const std
     add("");
     add("    stackclear(gosubstack::retstack);");
     add("    clearvars();");
+    add("");
+    add("    positions::variables vars;");
+    add("    vars.capture = [&](positions::position& p) {");
+    std::string list;
+    for (const std::string& v : numbers)
+        list += (list.empty() ? "" : ", ") + v;
+    add("        p.numbers = {" + list + "};");
+    list.clear();
+    for (const std::string& v : strings)
+        list += (list.empty() ? "" : ", ") + v;
+    add("        p.strings = {" + list + "};");
+    add("    };");
+    const bool any = !numbers.empty() || !strings.empty();
+    add(std::string("    vars.restore = [&](const positions::position&") + (any ? " p" : "") + ") {");
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        add("        " + numbers[i] + " = p.numbers[" + std::to_string(i) + "];");
+    for (std::size_t i = 0; i < strings.size(); ++i)
+        add("        " + strings[i] + " = p.strings[" + std::to_string(i) + "];");
+    add("    };");
+    add("    switch (positions::begin(" + function + "layout, std::move(vars))) {");
+    for (int i = 1; i <= prog.prompts; ++i)
+        add("    case " + std::to_string(i) + ": goto prompt" + std::to_string(i) + ";");
+    add("    }");
 
     // One C++ line per BASIC line, marked with the place of the BASIC line for compiler messages and
     // debuggers; a #line is needed only where the source lines do not follow one another.

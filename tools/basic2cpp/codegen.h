@@ -2,6 +2,7 @@
 // Lays out a translated program as one C++ function.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,9 @@
 
 namespace basic {
 
-// The whole C++ file; sources name the BASIC files, output the file being written (for #line).
+// The whole C++ file; sources name the BASIC files, output the file being written (for #line),
+// fingerprint tells this translation's positions from those of any other.
 std::string generate(const program& prog, const std::string& function, const std::vector<std::string>& sources,
-                     const std::string& output);
+                     const std::string& output, std::uint64_t fingerprint);
 
 }  // namespace basic

@@ -3,6 +3,7 @@
 // Usage: basic2cpp [--name FUNC] -o OUT.cpp FILE.bas [FILE.bas ...]
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -52,6 +53,13 @@ int main(int argc, char** argv)
     std::remove(output.c_str());
     try {
         basic::parser parser;
+        // FNV-1a over the translator's layout, the function's name and every source byte.
+        std::uint64_t fingerprint = 14695981039346656037ULL;
+        auto mix = [&fingerprint](const std::string& bytes) {
+            for (const unsigned char c : bytes)
+                fingerprint = (fingerprint ^ c) * 1099511628211ULL;
+        };
+        mix("positions 1\n" + function + "\n");
         for (const std::string& file : sources) {
             std::ifstream in(file, std::ios::binary);
             if (!in) {
@@ -64,10 +72,11 @@ int main(int argc, char** argv)
                     text.pop_back();
                 if (line == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0)
                     text.erase(0, 3);
+                mix(text + "\n");
                 parser.line(text, file, line);
             }
         }
-        const std::string code = basic::generate(parser.finish(), function, sources, output);
+        const std::string code = basic::generate(parser.finish(), function, sources, output, fingerprint);
         std::ofstream out(output, std::ios::binary);
         if (!(out << code) || !out.flush()) {
             std::cerr << output << ": cannot write the file\n";

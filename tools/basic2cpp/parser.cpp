@@ -247,7 +247,10 @@ void parser::input()
         const token t = next();
         if (t.kind != tokenkind::name || t.text.back() != '$')
             throw translateerror(t.pos, "string variable expected");
-        emit("vdrcommands::input(" + variable(t) + ", " + std::to_string(mode) + ");");
+        // A run may start here, at a recorded position: the label is where it goes on.
+        const std::string id = std::to_string(++prog.prompts);
+        emit("positions::at(" + id + "); prompt" + id + ":; vdrcommands::input(" + variable(t) + ", " +
+             std::to_string(mode) + ");");
         mode = 1;
     } while (accept(tokenkind::symbol, ","));
 }

@@ -24,6 +24,7 @@ struct program {
     std::set<int> notelists;                 // lengths of the hidden note arrays
     int fors = 0;                            // loops for1 .. forN, with forlimK and forstepK
     std::vector<int> returnids;              // in source order
+    int prompts = 0;                         // INPUT calls prompt1 .. promptN, in source order
     bool returns = false;                    // some RETURN exists
 };
 
