@@ -5,14 +5,14 @@
 #   fuzz/run.sh                  every target once over its seed corpus (the CI regression)
 #   fuzz/run.sh TARGET SECONDS   fuzzes one target for SECONDS
 #
-# TARGET is one of: profile keytables wavebank basic val input. A fuzzing run keeps what it
+# TARGET is one of: profile keytables wavebank basic val input position. A fuzzing run keeps what it
 # finds in $FUZZ_BUILD/corpus/TARGET (started from fuzz/corpus/TARGET) and writes a crashing input
 # to $FUZZ_BUILD/crashes/; copy a crash that you fix into fuzz/corpus/TARGET so the regression
 # keeps it.
 set -e
 cd "$(dirname "$0")/.."
 build=${FUZZ_BUILD:-build-fuzz}
-targets="profile keytables wavebank basic val input"
+targets="profile keytables wavebank basic val input position"
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANDREL_FUZZ=ON >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzzers

@@ -20,7 +20,9 @@ constexpr std::size_t memorysize = 65536;
 constexpr std::uint32_t longeststring = 1 << 20;
 constexpr std::uint32_t mostitems = 1 << 16;
 
-std::uint32_t crc32(const char* data, std::size_t size)
+}  // namespace
+
+std::uint32_t checksum(const char* data, std::size_t size)
 {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
@@ -37,6 +39,8 @@ std::uint32_t crc32(const char* data, std::size_t size)
         c = table[(c ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
+
+namespace {
 
 class writer {
 public:
@@ -143,7 +147,7 @@ std::string encode(const positions::position& p)
     all.number(p.program);
     all.number(static_cast<std::uint32_t>(body.bytes.size()));
     all.bytes += body.bytes;
-    all.number(crc32(all.bytes.data(), all.bytes.size()));
+    all.number(checksum(all.bytes.data(), all.bytes.size()));
     return all.bytes;
 }
 
@@ -162,7 +166,7 @@ refusal decode(const std::string& bytes, const positions::layout& program, posit
     if (!head.ok || bytes.size() != headsize + std::size_t{length} + 4)
         return refusal::damaged;
     reader tail(bytes, headsize + length, bytes.size());
-    if (tail.number<std::uint32_t>() != crc32(bytes.data(), headsize + length))
+    if (tail.number<std::uint32_t>() != checksum(bytes.data(), headsize + length))
         return refusal::damaged;
     if (fingerprint != program.program)
         return refusal::otherprogram;

@@ -15,6 +15,8 @@ namespace positionfile {
 constexpr std::uint16_t version = 1;
 
 std::string encode(const positions::position& p);
+// The CRC-32 (IEEE 802.3) that ends an encoded position, over everything before it.
+std::uint32_t checksum(const char* data, std::size_t size);
 
 enum class refusal {
     none,
