@@ -40,12 +40,15 @@ namespace {
 
 // What --help prints, and a bad command line after its error.
 const char* const usage =
-    "usage: vandrel\n"
+    "usage: vandrel [--settings FILE] [--continue | --position FILE]\n"
     "       vandrel --script FILE [--trace FILE] [--screen FILE] [--fast] [--clock HH:MM:SS]\n"
     "               [--speech none|espeak|speechd] [--settings FILE]\n"
+    "               [--save-positions DIR] [--continue | --position FILE]\n"
     "       vandrel --help | --version\n"
     "\n"
-    "Without options, vandrel opens its main window; Program > Start (Ctrl+S) runs the game.\n"
+    "Without options, vandrel opens its main window; Program > Start (Ctrl+S) runs the game,\n"
+    "Program > Continue the game (Ctrl+K) goes on from the last prompt of the last run, and\n"
+    "Program > Go back a command (Ctrl+Z) steps back a prompt at a time.\n"
     "With --script it plays headless: it chooses Program > Start and feeds the script's actions.\n"
     "\n"
     "  --script FILE    play headless, one action a line (type, close, key, press, dialog,\n"
@@ -56,6 +59,10 @@ const char* const usage =
     "  --clock HH:MM:SS the time of day that TIME$ reads\n"
     "  --speech ENGINE  the voice behind a headless run: none (default), espeak or speechd\n"
     "  --settings FILE  the settings file to use\n"
+    "  --continue       the first run goes on where the game was interrupted (its last prompt)\n"
+    "  --position FILE  the first run starts at the prompt of a position file\n"
+    "  --save-positions DIR\n"
+    "                   write the position of every prompt as DIR/0001.pos, DIR/0002.pos, ...\n"
     "  --help           print this text\n"
     "  --version        print the version\n"
     "\n"

@@ -57,7 +57,7 @@ TForm1::TForm1(const std::string& executable)
     screen::onchange([this] { redrawscreen(); });
     vdrcommands::onprinted([this](const std::string& text, std::uint8_t mode) { printmemo->told(qtext(vdrcommands::spokentext(text)), mode); });
     session::sethost(this);
-    session::FormCreate(executable, runprog);
+    session::FormCreate(executable, runprog, &runproglayout);
     // The memo's caret stands on the line that holds the output: the whole width of that line.
     view::onoutputline([this] {
         if (!isVisible())

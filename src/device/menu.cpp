@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu.h"
 
+#include "keeping.h"
 #include "look.h"
 #include "session.h"
 
@@ -36,7 +37,11 @@ const std::vector<item>& items()
 {
     static const std::vector<item> all = {
         {command::start, "start", "Startsubmenu", group::program, kind::plain, {"Ctrl+S"}},
-        {command::exit, "exit", "exitsubmenu", group::program, kind::plain, {}},
+        {command::continuegame, "continue", "continueitem", group::program, kind::plain, {"Ctrl+K"}},
+        {command::goback, "goback", "gobackitem", group::program, kind::plain, {"Ctrl+Z"}},
+        {command::saveposition, "saveposition", "savepositionitem", group::program, kind::plain, {}, true},
+        {command::loadposition, "loadposition", "loadpositionitem", group::program, kind::plain, {"Ctrl+O"}},
+        {command::exit, "exit", "exitsubmenu", group::program, kind::plain, {}, true},
         {command::braille, "braille", "braillekeyboarditem", group::settings, kind::check, {"Ctrl+B"}},
         {command::sounds, "sounds", "soundssubmenu", group::settings, kind::plain, {"Ctrl+D"}},
         {command::voice, "voice", "Voicesubmenu", group::settings, kind::plain, {"Ctrl+H"}},
@@ -84,6 +89,14 @@ std::string text(command c)
     switch (c) {
     case command::start:
         return catalogue(3);
+    case command::continuegame:
+        return desktoptexts::text(desktoptexts::continuegame);
+    case command::goback:
+        return desktoptexts::text(desktoptexts::goback);
+    case command::saveposition:
+        return desktoptexts::text(desktoptexts::saveposition);
+    case command::loadposition:
+        return desktoptexts::text(desktoptexts::loadposition);
     case command::exit:
         return catalogue(33);
     case command::braille:
@@ -122,7 +135,13 @@ bool enabled(command c)
     case command::sapi5:
     case command::environment:
     case command::about:
+    case command::loadposition:
         return !session::running;
+    case command::continuegame:
+    case command::saveposition:
+        return !session::running && keeping::cancontinue();
+    case command::goback:
+        return !session::running && keeping::cangoback();
     case command::voice:
         return session::voiceitem;
     default:
@@ -134,6 +153,8 @@ bool visible(command c)
 {
     if (c == command::braille)
         return session::keyreleases();
+    if (c == command::saveposition || c == command::loadposition)
+        return session::choosesfiles();
     return c != command::sapi5 || session::sapi5item;
 }
 
@@ -181,6 +202,18 @@ bool run(command c)
     switch (c) {
     case command::start:
         session::StartsubmenuClick(session::program);
+        break;
+    case command::continuegame:
+        session::continueClick();
+        break;
+    case command::goback:
+        session::gobackClick();
+        break;
+    case command::saveposition:
+        session::savepositionClick();
+        break;
+    case command::loadposition:
+        session::loadpositionClick();
         break;
     case command::exit:
         session::exitsubmenuClick();

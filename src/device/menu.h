@@ -13,6 +13,11 @@ namespace menu {
 
 enum class command {
     start,
+    // The game's positions: go on from the one kept, go back a prompt, to and from a file.
+    continuegame,
+    goback,
+    saveposition,
+    loadposition,
     exit,
     braille,
     sounds,
@@ -67,10 +72,12 @@ const std::vector<menuinfo>& menus();
 std::string title(group g);
 std::string text(command c);
 
-// Whether the item can be chosen now (Start, Sounds, Use SAPI 5, Environment and Help not
-// during a run; Voice while the voice is allowed and not the SAPI 5 one), whether it shows (the
-// SAPI 5 item once the engines have been looked for, the braille keyboard where the front end
-// tells the device of key releases) and its check mark.
+// Whether the item can be chosen now (Start, the positions' items, Sounds, Use SAPI 5,
+// Environment and Help not during a run, Continue and Save while a position is kept, Go back
+// while an older one is; Voice while the voice is allowed and not the SAPI 5 one), whether it
+// shows (the SAPI 5 item once the engines have been looked for, the braille keyboard where the
+// front end tells the device of key releases, the file items where it can choose files) and its
+// check mark.
 bool enabled(command c);
 bool visible(command c);
 bool checked(command c);

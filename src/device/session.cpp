@@ -3,6 +3,7 @@
 
 #include "boxes.h"
 #include "braille.h"
+#include "keeping.h"
 #include "look.h"
 #include "mainkeys.h"
 #include "settings.h"
@@ -21,6 +22,7 @@
 #include "speech/service.h"
 #include "speech/ttsvar.h"
 #include "speech/voicechoice.h"
+#include "text/desktoptexts.h"
 #include "text/keytables.h"
 #include "text/resourcelocalizer.h"
 
@@ -143,6 +145,11 @@ bool keyreleases()
     return !host || host->keyreleases();
 }
 
+bool choosesfiles()
+{
+    return host && host->choosesfiles();
+}
+
 void reset()
 {
     freesound();
@@ -153,7 +160,7 @@ void reset()
     datafile.clear();
 }
 
-void FormCreate(const std::string& executable, std::function<void()> hosted)
+void FormCreate(const std::string& executable, std::function<void()> hosted, const positions::layout* layout)
 {
     reset();
     program = std::move(hosted);
@@ -191,6 +198,8 @@ void FormCreate(const std::string& executable, std::function<void()> hosted)
 
         ram.fill(0);
         loadram();
+        if (layout)
+            keeping::start(*layout, places::statefile("position.pos"));
 
         dxsound = soundless ? TDXSound::opensilent() : TDXSound::open();
         // Speech plays through the same output as the sounds.
@@ -408,6 +417,51 @@ void environmentsubmenuClick()
     savelanguage();
     if (changed)
         showmessage(message(6));
+}
+
+void continueClick()
+{
+    if (running || !keeping::cancontinue())
+        return;
+    keeping::continuerun();
+    StartsubmenuClick(program);
+}
+
+void gobackClick()
+{
+    if (running || !keeping::cangoback())
+        return;
+    keeping::goback();
+    menuchanged();
+    // The player hears where the game now stands: the last line the screen shows there.
+    const auto& lines = screen::lines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        const auto end = it->find_last_not_of(' ');
+        if (end != std::string::npos) {
+            speaknowait(it->substr(0, end + 1));
+            break;
+        }
+    }
+}
+
+void savepositionClick()
+{
+    std::string file;
+    if (running || !keeping::cancontinue() || !host || !host->choosefile(true, file))
+        return;
+    if (!keeping::saveto(file))
+        showerror(desktoptexts::filled(desktoptexts::positionunsaved, file));
+}
+
+void loadpositionClick()
+{
+    std::string file;
+    if (running || !host || !host->choosefile(false, file))
+        return;
+    const positionfile::refusal why = keeping::loadfrom(file);
+    if (why != positionfile::refusal::none)
+        showerror(keeping::refusaltext(why));
+    menuchanged();
 }
 
 void sharingitemClick(int mode)

@@ -8,6 +8,8 @@
 #include "host.h"
 #include "menu.h"
 
+#include "runtime/positions.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +57,16 @@ public:
     // Whether the front end tells the device when a key comes up: the braille keyboard's chords
     // need it, so a terminal, which does not, goes without that item.
     virtual bool keyreleases() const { return true; }
+    // Asks the user for a file to save a position to (save) or to load one from, as the front
+    // end can; false when it cannot or the user gave none. A front end without a way to choose
+    // files says so with choosesfiles().
+    virtual bool choosefile(bool save, std::string& file)
+    {
+        (void)save;
+        (void)file;
+        return false;
+    }
+    virtual bool choosesfiles() const { return false; }
 };
 
 namespace session {
@@ -100,7 +112,10 @@ void reset();
 // the wave bank (without sounds.dat it says so and ends the program), the braille table and
 // the key names. executable names the main window, and hosted is the program that Program >
 // Start runs. An error is shown and stops start-up.
-void FormCreate(const std::string& executable, std::function<void()> hosted);
+// program: the hosted program's layout, whose positions are kept in the state folder (nullptr:
+// none kept).
+void FormCreate(const std::string& executable, std::function<void()> hosted,
+                const positions::layout* program = nullptr);
 // Makes the voices once the windows exist (the voice list follows the stored setting); their
 // failures are shown in the error box.
 void makevoices();
@@ -112,6 +127,13 @@ void StartsubmenuClick(const std::function<void()>& program);
 // Program > Exit: after a run, ram.dat is written and the window closes; during one the program
 // ends at once.
 void exitsubmenuClick();
+// The game's positions: the run goes on from the one kept; one prompt further back; the one kept
+// to a file and a file's into the one kept, the front end asking for the file.
+void continueClick();
+void gobackClick();
+void savepositionClick();
+void loadpositionClick();
+bool choosesfiles();
 // Settings commands: the SAPI 5 voice and the braille keyboard switch on and off with their two
 // notes; the voice dialog.
 void usesapi5submenuClick();

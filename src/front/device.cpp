@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "platform/messages.h"
 #include "port/port.h"
+#include "runtime/positions.h"
 #include "runtime/sound.h"
 #include "runtime/vdrcommands.h"
 #include "speech/service.h"
@@ -32,11 +33,18 @@ frontdevice::frontdevice(frontview& v) : view(v)
     setinputdialog(this);
     vdrcommands::onprinted([this](const std::string& text, std::uint8_t) { view.printed(text); });
     oninkeytaken([this](const std::string& key) { view.keytaken(key); });
+    // A run that goes on from a position shows the screen as it was there, row by row.
+    positions::onresumed([this](const positions::position& p) {
+        for (const std::string& row : p.screen)
+            if (!row.empty())
+                view.printed(row.substr(0, row.find_last_not_of(' ') + 1));
+    });
 }
 
 frontdevice::~frontdevice()
 {
     vdrcommands::onprinted(nullptr);
+    positions::onresumed(nullptr);
     oninkeytaken(nullptr);
     setinputdialog(nullptr);
     session::sethost(nullptr);

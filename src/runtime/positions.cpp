@@ -20,6 +20,7 @@ variables vars;
 std::uint32_t here = 0;
 std::optional<position> pending;
 std::vector<listener> listeners;
+listener resumed;
 
 // The pending returns, newest first, as the stack holds them.
 std::vector<std::int32_t> returns()
@@ -72,6 +73,8 @@ std::uint32_t begin(const layout& program, variables v)
     restoreruntime(p);
     vars.restore(p);
     here = p.prompt;
+    if (resumed)
+        resumed(p);
     return p.prompt;
 }
 
@@ -117,8 +120,14 @@ void onrecorded(listener f)
     listeners.push_back(std::move(f));
 }
 
+void onresumed(listener f)
+{
+    resumed = std::move(f);
+}
+
 void reset()
 {
+    resumed = nullptr;
     running.reset();
     vars = {};
     here = 0;

@@ -60,6 +60,10 @@ bool resuming();
 using listener = std::function<void(const position&)>;
 void onrecorded(listener f);
 
+// Hears of a run that starts at a recorded position, its state restored (nullptr: none): a front
+// end that shows the output as a stream of lines shows the screen there.
+void onresumed(listener f);
+
 // Back to the start: no run, no pending start, no listeners.
 void reset();
 

@@ -55,10 +55,11 @@ bool edition::prepare(const std::string& product, platformengines platform, cons
     std::string error;
     if (!usespeechengines(engine, platform)) {
         error = "no speech engine " + engine + " here";
-    } else if (applyrunoptions(*parsed, error) && positionoptions(program, error)) {
+    } else if (applyrunoptions(*parsed, error)) {
         places::choose(executable);
         settings::settingsfile = parsed->settings.empty() ? defaultsettingsfile(executable) : parsed->settings;
-        return true;
+        if (positionoptions(program, error))
+            return true;
     }
     std::fprintf(stderr, "%s: %s\n", name, error.c_str());
     code = 2;
@@ -67,11 +68,20 @@ bool edition::prepare(const std::string& product, platformengines platform, cons
 
 bool edition::positionoptions(const positions::layout& program, std::string& error)
 {
-    if (!parsed->position.empty()) {
+    if (parsed->continuegame && !parsed->position.empty()) {
+        error = "--continue and --position both name where to start";
+        return false;
+    }
+    const std::string from = parsed->continuegame ? places::statefile("position.pos") : parsed->position;
+    if (!from.empty()) {
         positions::position p;
-        const positionfile::refusal why = positionfile::load(parsed->position, program, p);
+        const positionfile::refusal why = positionfile::load(from, program, p);
+        if (parsed->continuegame && why == positionfile::refusal::unreadable) {
+            error = "no interrupted game is kept (" + from + ")";
+            return false;
+        }
         if (why != positionfile::refusal::none) {
-            error = parsed->position + ": " + positionfile::explain(why);
+            error = from + ": " + positionfile::explain(why);
             return false;
         }
         positions::resumeat(std::move(p));

@@ -43,6 +43,8 @@ std::optional<options> parseoptions(int argc, char** argv, std::string& error, b
                 error = "--screen-reader takes auto, speaks or none";
                 return std::nullopt;
             }
+        } else if (a == "--continue") {
+            o.continuegame = true;
         } else if (a == "--fast") {
             o.fast = true;
         } else if (a == "--help") {

@@ -13,6 +13,7 @@ struct options {
     std::string speech;    // --speech none|espeak|speechd; empty when not given
     std::string savepositions;  // --save-positions DIR: every prompt's position as DIR/NNNN.pos
     std::string position;       // --position FILE: the run starts at that prompt
+    bool continuegame = false;  // --continue: the run starts at the prompt kept from the last
     bool fast = false;     // --fast
     bool nosound = false;  // --no-sound (the terminal edition)
     // --screen-reader auto|speaks|none (the terminal edition): whether a console screen reader

@@ -11,6 +11,7 @@
 #include "front/driver.h"
 
 #include "device/boxes.h"
+#include "device/keeping.h"
 #include "device/session.h"
 #include "platform/sound.h"
 #include "platform/screenreader.h"
@@ -29,9 +30,10 @@ namespace {
 
 const char* const usage =
     "usage: vandrel-term [--speech espeak|speechd|none] [--screen-reader auto|speaks|none]\n"
-    "                    [--no-sound] [--settings FILE]\n"
+    "                    [--no-sound] [--settings FILE] [--continue | --position FILE]\n"
     "       vandrel-term --script FILE [--trace FILE] [--screen FILE] [--fast] [--clock HH:MM:SS]\n"
     "                    [--speech none|espeak|speechd] [--settings FILE]\n"
+    "                    [--save-positions DIR] [--continue | --position FILE]\n"
     "       vandrel-term --help | --version\n"
     "\n"
     "Plays the game in a terminal: the run starts at once, what the game prints appears as lines\n"
@@ -52,6 +54,10 @@ const char* const usage =
     "                   noticed; speaks always; none never\n"
     "  --no-sound       no notes and clicks\n"
     "  --settings FILE  the settings file to use\n"
+    "  --continue       go on with the game where it was interrupted (at its last prompt)\n"
+    "  --position FILE  start the game at the prompt of a position file\n"
+    "  --save-positions DIR\n"
+    "                   write the position of every prompt as DIR/0001.pos, DIR/0002.pos, ...\n"
     "  --script FILE    play headless, one action a line, as vandrel --script does\n"
     "  --trace FILE     write one JSON object a line for every event of the run\n"
     "  --screen FILE    write the 24 screen lines at exit\n"
@@ -138,7 +144,7 @@ int main(int argc, char** argv)
     else
         port.box = [](const std::string&, bool) {};
 
-    session::FormCreate(executable, runprog);
+    session::FormCreate(executable, runprog, &runproglayout);
     TDXSound::dropprepared();
     if (session::startupended) {
         if (tty)
@@ -161,6 +167,14 @@ int main(int argc, char** argv)
             else
                 lines->notice(words);
         }
+    }
+    // An interrupted game waits to be taken up: the player hears how.
+    if (!ed.scripted() && keeping::cancontinue() && !positions::resuming()) {
+        const std::string words = desktoptexts::text(desktoptexts::positionkept);
+        if (tty)
+            tty->notice(words);
+        else if (lines)
+            lines->notice(words);
     }
     if (tty)
         tty->begin();

@@ -2,7 +2,8 @@
 // Texts that the editions need and the device never had, in each interface language: captions of
 // the settings a desktop program needs (how to share the speaking with a screen reader, how large
 // and in which colours to show the screen), the terminal's own (a console screen reader noticed,
-// a narrow terminal) and the web page's own (its first visit, its memory image files, its end). They stand apart from the message catalogue, whose numbered messages
+// a narrow terminal), the game's positions and the web page's own (its first visit, its memory
+// image files, its end). They stand apart from the message catalogue, whose numbered messages
 // stay as the device has them. UTF-8.
 #pragma once
 
@@ -23,6 +24,18 @@ enum id {
     readernoticed,     // a console screen reader speaks, the program's voice is quiet
     readerleavestyping,  // the same, but the voice says the typed characters the reader leaves unsaid
     narrowterminal,    // fewer columns than the game's screen
+    // The game's positions, in every edition.
+    continuegame,      // go on from the position kept
+    goback,            // one prompt further back
+    saveposition,      // the position to a file
+    loadposition,      // a position from a file
+    positionforeign,   // a file that holds no position
+    positionnewer,     // a position of a newer version
+    positiondamaged,   // a damaged position file
+    positionother,     // a position of another version of the game
+    positionunread,    // a file that cannot be read
+    positionunsaved,   // a position that could not be written (%s: the file)
+    positionkept,      // the terminal: a game was interrupted, how to go on with it
     // The web page's own.
     welcome,           // the first visit's title
     question,          // how the page should speak

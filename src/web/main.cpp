@@ -61,7 +61,7 @@ int run(int argc, char** argv)
         port.box = [](const std::string&, bool) {};
     }
 
-    session::FormCreate(executable, runprog);
+    session::FormCreate(executable, runprog, &runproglayout);
     if (session::startupended) {
         pagedevice = nullptr;
         return ed.endedatstart();

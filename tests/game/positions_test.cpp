@@ -95,3 +95,89 @@ INSTANTIATE_TEST_SUITE_P(Walks, positions, ::testing::ValuesIn(walkthroughs()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+std::string walkscript(const std::string& name)
+{
+    for (const walkthrough& w : walkthroughs())
+        if (name == w.name)
+            return w.script;
+    ADD_FAILURE() << "no walk " << name;
+    return {};
+}
+
+// After a death and the run's end, going back three prompts (the exit, listing and replay
+// questions) reaches the room where the fatal command was typed, and says its last line: the
+// game goes on from there with another command, the title not played again. (The terminal
+// edition ends with its run; it goes on with --continue, below.)
+TEST(Positions, AfterADeathTheGameGoesOnFromBeforeTheFatalCommand)
+{
+    const std::string ending = "type ne\ntype ne\ntype ne\n";
+    const struct {
+        const char* death;
+        std::string script;
+        const char* room;  // the last line of the room gone back to
+    } deaths[] = {
+        {"the tree", way::start() + "type v\n", "můžeš jít na východ a na západ."},
+        {"the fall", walkscript("falls"), nullptr},
+    };
+    for (const char* program : {"vandrel"})
+        for (const auto& d : deaths) {
+            headlessoptions o;
+            o.program = program;
+            const headlessrun r = runheadless(d.script + ending + "press Ctrl+Z\npress Ctrl+Z\npress Ctrl+Z\npress Ctrl+K\ntype z\n", o);
+            const std::string where = std::string(program) + ", " + d.death;
+            std::size_t ended = r.trace.size();
+            for (std::size_t i = 0; i < r.trace.size() && ended == r.trace.size(); ++i)
+                if (r.trace[i].event() == "end")
+                    ended = i;
+            ASSERT_LT(ended, r.trace.size()) << where << ": the run did not end" << r.stderrtext;
+            std::vector<std::string> after;
+            for (std::size_t i = ended + 1; i < r.trace.size(); ++i)
+                if (r.trace[i].event() == "print" || r.trace[i].event() == "input")
+                    after.push_back(r.trace[i].event() + " " + (r.trace[i].event() == "print" ? r.trace[i]["text"] : r.trace[i]["value"]));
+            // The room's answer to z comes at once: no title, no instructions' question.
+            ASSERT_GE(after.size(), 2u) << where;
+            EXPECT_EQ(after[0], "input z") << where;
+            EXPECT_EQ(std::count(after.begin(), after.end(), "print textová hra"), 0) << where;
+            if (d.room) {
+                bool heard = false;
+                for (std::size_t i = ended + 1; i < r.trace.size(); ++i)
+                    heard = heard || (r.trace[i].event() == "speak" && r.trace[i]["text"] == d.room);
+                EXPECT_TRUE(heard) << where << ": going back did not say where the game stands";
+            }
+        }
+}
+
+// A run interrupted at a prompt (here, the script running out there) keeps its position in the
+// state folder; the next start with --continue goes on from it, showing the screen as it was.
+TEST(Positions, AnInterruptedRunGoesOnWhereItWas)
+{
+    for (const char* program : {"vandrel", "vandrel-term"}) {
+        headlessoptions first;
+        first.program = program;
+        const headlessrun interrupted = runheadless("key n\ntype z\n", first);
+        EXPECT_EQ(interrupted.status, 1) << program;
+        headlessoptions next;
+        next.program = program;
+        next.files["position.pos"] = bytesof(fs::path(interrupted.folder) / "position.pos");
+        next.args.push_back("--continue");
+        const headlessrun r = runheadless("type z\n", next);
+        EXPECT_EQ(r.status, 1) << program << r.stderrtext;
+        ASSERT_FALSE(r.prints().empty()) << program << r.stderrtext;
+        EXPECT_EQ(r.prints().front().rfind("jsi v chodbě", 0), 0u) << program << ": " << r.prints().front();
+        headlessoptions whole;
+        whole.program = program;
+        EXPECT_EQ(r.screen, runheadless("key n\ntype z\ntype z\n", whole).screen) << program;
+        // Nothing kept: --continue says so and starts nothing.
+        headlessoptions none;
+        none.program = program;
+        none.args.push_back("--continue");
+        const headlessrun refused = runheadless("type z\n", none);
+        EXPECT_EQ(refused.status, 2) << program;
+        EXPECT_NE(refused.stderrtext.find("no interrupted game is kept"), std::string::npos) << refused.stderrtext;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keeping.h"
+
+#include "runtime/screen.h"
+#include "text/desktoptexts.h"
+
+#include <deque>
+#include <optional>
+#include <utility>
+
+namespace keeping {
+
+namespace {
+
+std::optional<positions::layout> program;
+std::string keptfile;
+std::deque<positions::position> history;
+// The position to go on from: an index into history.
+std::size_t selected = 0;
+
+void keep(const positions::position& p)
+{
+    // A new prompt after going back: the prompts that came after the one gone on from are gone.
+    if (!history.empty())
+        history.erase(history.begin() + static_cast<std::ptrdiff_t>(selected) + 1, history.end());
+    history.push_back(p);
+    if (history.size() > depth)
+        history.pop_front();
+    selected = history.size() - 1;
+    if (!keptfile.empty())
+        positionfile::save(keptfile, p);
+}
+
+// The screen as it was at the position to go on from, for the player to review before going on.
+void show()
+{
+    screen::lines() = history[selected].screen;
+    screen::scrcursor.setrow(history[selected].row);
+    screen::scrcursor.setcolumn(history[selected].column);
+    screen::changed();
+}
+
+void choose(positions::position p)
+{
+    history.clear();
+    history.push_back(std::move(p));
+    selected = 0;
+}
+
+}  // namespace
+
+void start(const positions::layout& layout, const std::string& file)
+{
+    reset();
+    program = layout;
+    keptfile = file;
+    // Once for the process: the listener stays, whatever program is kept.
+    static const bool listening = (positions::onrecorded(keep), true);
+    (void)listening;
+    positions::position p;
+    if (!file.empty() && positionfile::load(file, layout, p) == positionfile::refusal::none)
+        choose(std::move(p));
+}
+
+bool cancontinue()
+{
+    return !history.empty();
+}
+
+bool cangoback()
+{
+    return selected > 0;
+}
+
+void goback()
+{
+    if (!cangoback())
+        return;
+    --selected;
+    if (!keptfile.empty())
+        positionfile::save(keptfile, history[selected]);
+    show();
+}
+
+void continuerun()
+{
+    if (!cancontinue())
+        return;
+    positions::resumeat(history[selected]);
+}
+
+bool saveto(const std::string& file)
+{
+    return cancontinue() && positionfile::save(file, history[selected]);
+}
+
+positionfile::refusal loadfrom(const std::string& file)
+{
+    if (!program)
+        return positionfile::refusal::otherprogram;
+    positions::position p;
+    const positionfile::refusal why = positionfile::load(file, *program, p);
+    if (why == positionfile::refusal::none) {
+        choose(std::move(p));
+        if (!keptfile.empty())
+            positionfile::save(keptfile, history[selected]);
+        show();
+    }
+    return why;
+}
+
+const char* refusaltext(positionfile::refusal why)
+{
+    switch (why) {
+    case positionfile::refusal::none:
+    case positionfile::refusal::foreign:
+        break;
+    case positionfile::refusal::newer:
+        return desktoptexts::text(desktoptexts::positionnewer);
+    case positionfile::refusal::damaged:
+        return desktoptexts::text(desktoptexts::positiondamaged);
+    case positionfile::refusal::otherprogram:
+        return desktoptexts::text(desktoptexts::positionother);
+    case positionfile::refusal::unreadable:
+        return desktoptexts::text(desktoptexts::positionunread);
+    }
+    return desktoptexts::text(desktoptexts::positionforeign);
+}
+
+std::string keptbytes()
+{
+    return cancontinue() ? positionfile::encode(history[selected]) : std::string();
+}
+
+positionfile::refusal loadbytes(const std::string& bytes)
+{
+    if (!program)
+        return positionfile::refusal::otherprogram;
+    positions::position p;
+    const positionfile::refusal why = positionfile::decode(bytes, *program, p);
+    if (why == positionfile::refusal::none)
+        choose(std::move(p));
+    return why;
+}
+
+void reset()
+{
+    program.reset();
+    keptfile.clear();
+    history.clear();
+    selected = 0;
+}
+
+}  // namespace keeping
