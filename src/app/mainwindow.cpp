@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSlider>
@@ -151,6 +152,22 @@ void TForm1::showcommand(menu::command c)
 {
     if (c == menu::command::about)
         aboutsubmenuClick();
+}
+
+bool TForm1::choosefile(bool save, std::string& file)
+{
+    // The dialog's title is the item's text, without its access-key mark and its dots.
+    QString title = QString::fromStdString(menu::text(save ? menu::command::saveposition : menu::command::loadposition));
+    title.remove(QLatin1Char('&'));
+    if (title.endsWith(QLatin1String("...")))
+        title.chop(3);
+    const QString filter = QStringLiteral("*.pos");
+    const QString chosen = save ? QFileDialog::getSaveFileName(this, title, QStringLiteral("vandrel.pos"), filter)
+                                : QFileDialog::getOpenFileName(this, title, QString(), filter);
+    if (chosen.isEmpty())
+        return false;
+    file = chosen.toStdString();
+    return true;
 }
 
 void TForm1::showtexts()

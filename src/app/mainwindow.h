@@ -81,6 +81,8 @@ public:
     void runfinished(bool failed) override;
     void showcommand(menu::command c) override;
     void lookchanged() override;
+    bool choosefile(bool save, std::string& file) override;
+    bool choosesfiles() const override { return true; }
 
 signals:
     // A run has finished or been given up (after "ready", or after an error escaped it).

@@ -180,4 +180,40 @@ TEST(Positions, AnInterruptedRunGoesOnWhereItWas)
     }
 }
 
+// A file that is no position of this game is refused, saying why, before anything runs: the
+// memory image stays as it was.
+TEST(Positions, ABadPositionFileChangesNothing)
+{
+    headlessoptions first;
+    first.args.insert(first.args.end(), {"--save-positions", "positions"});
+    const headlessrun saved = runheadless("key n\ntype z\n", first);
+    std::string good = bytesof(fs::path(saved.folder) / "positions" / "0001.pos");
+    ASSERT_FALSE(good.empty());
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 0x10;
+    const std::string memory(65536, '\x07');
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* said;
+    } files[] = {
+        {"a settings file", "[view]\ncontrast=1\n", "not a position file"},
+        {"a damaged position", flipped, "a damaged position file"},
+        {"a cut position", good.substr(0, good.size() - 100), "a damaged position file"},
+    };
+    for (const char* program : {"vandrel", "vandrel-term"})
+        for (const auto& f : files) {
+            headlessoptions o;
+            o.program = program;
+            o.files["bad.pos"] = f.bytes;
+            o.files["ram.dat"] = memory;
+            o.args.insert(o.args.end(), {"--position", "bad.pos"});
+            const headlessrun r = runheadless("type z\n", o);
+            EXPECT_EQ(r.status, 2) << program << ", " << f.what;
+            EXPECT_NE(r.stderrtext.find(f.said), std::string::npos) << program << ", " << f.what << ": " << r.stderrtext;
+            EXPECT_TRUE(r.trace.empty()) << program << ", " << f.what;
+            EXPECT_EQ(bytesof(fs::path(r.folder) / "ram.dat"), memory) << program << ", " << f.what;
+        }
+}
+
 }  // namespace

@@ -56,3 +56,31 @@ test('the page plays the walkthroughs as vandrel --script does', async (t) => {
     });
   }
 });
+
+// The page's runScript saves the position of every prompt, and a run started at one with the rest
+// of the walk goes on as the whole run went: the same trace from there, screen and status.
+test('the page goes on from a saved position as the whole walk went', async (t) => {
+  const server = await site();
+  const browser = await launch();
+  t.after(async () => {
+    await browser.close();
+    await server.close();
+  });
+  const page = await browser.newPage();
+  await page.goto(server.url);
+  await page.evaluate(() => window.vandrel.ready);
+  // Two rooms west, then a third command: the second prompt's rest is the last two commands.
+  const script = 'key n\ntype z\ntype z\ntype z\n';
+  const result = await page.evaluate(async (s) => {
+    const whole = await window.vandrel.runScript(s, {fast: true, savePositions: true});
+    const part = await window.vandrel.runScript('type z\ntype z\n', {fast: true, position: whole.positions[1]});
+    return {whole, part, count: whole.positions.length};
+  }, script);
+  assert.strictEqual(result.count, 4);
+  const {whole, part} = result;
+  assert.strictEqual(part.status, whole.status, part.stderr);
+  assert.deepStrictEqual(part.screen, whole.screen);
+  assert.ok(part.trace.length > 0 && part.trace.length < whole.trace.length);
+  assert.deepStrictEqual(part.trace, whole.trace.slice(whole.trace.length - part.trace.length));
+  assert.deepStrictEqual(part.trace[2], {event: 'input', mode: 0, value: 'z'});
+});

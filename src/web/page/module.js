@@ -101,7 +101,9 @@ const vandrelModule = (() => {
 
   // Plays a script headless as `vandrel --script` does in a fresh folder: silent engines, an
   // empty memory, default settings unless settings gives a settings file's text.
-  async function runScript(script, {fast = false, clock, settings} = {}) {
+  // position: the bytes of a position file to start at; savePositions: the result then carries
+  // the position of every prompt, in order, as positions.
+  async function runScript(script, {fast = false, clock, settings, position, savePositions = false} = {}) {
     const args = ['--script', '/work/script.txt', '--trace', '/work/trace.jsonl', '--screen', '/work/screen.txt',
       '--speech', 'none', '--no-sound'];
     const files = {'/work/script.txt': script};
@@ -111,12 +113,23 @@ const vandrelModule = (() => {
       files['/work/vandrel.ini'] = settings;
       args.push('--settings', '/work/vandrel.ini');
     }
+    if (position) {
+      files['/work/start.pos'] = position;
+      args.push('--position', '/work/start.pos');
+    }
+    if (savePositions) args.push('--save-positions', '/work/positions');
     const {module, exited, errors} = await start(args, files);
     const status = await exited;
     const trace = readtext(module, '/work/trace.jsonl').split('\n').filter((l) => l).map((l) => JSON.parse(l));
     const screen = readtext(module, '/work/screen.txt').split('\n');
     if (screen.length && screen[screen.length - 1] === '') screen.pop();
-    return {status, trace, screen, stderr: errors.join('\n')};
+    const result = {status, trace, screen, stderr: errors.join('\n')};
+    if (savePositions) {
+      const names = module.FS.analyzePath('/work/positions').exists ? module.FS.readdir('/work/positions') : [];
+      result.positions = names.filter((n) => n.endsWith('.pos')).sort()
+        .map((n) => module.FS.readFile(`/work/positions/${n}`));
+    }
+    return result;
   }
 
   return {load, start, runScript};

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page: the device's screen, its menu, the data-entry dialog, the review and the boxes,
 // shown as the core tells and forwarding the user's keys and commands to it. The core keeps every
-// behaviour of the device; this script only shows, forwards, and keeps the memory image and the
-// settings in the browser's storage.
+// behaviour of the device; this script only shows, forwards, and keeps the memory image, the
+// settings and the game's position at its last prompt in the browser's storage.
 'use strict';
 
 (() => {
@@ -37,6 +37,16 @@
       let text = '';
       for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
       store.set('ram', btoa(text));
+    },
+    // The game's position to go on from (the last prompt reached), as the core writes it.
+    position() {
+      const text = store.get('position');
+      return text ? Uint8Array.from(atob(text), (c) => c.charCodeAt(0)) : null;
+    },
+    setposition(bytes) {
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+      store.set('position', btoa(text));
     },
     // The settings file as the core writes it, kept whole: the core alone reads and writes its
     // lines. A browser that kept it as one key a setting ("vandrel.setting.SECTION.KEY") has it
@@ -187,6 +197,8 @@
     },
     entry(open, value, caret) {
       const entry = $('entry');
+      // A prompt: its position is kept at once, so a tab closed in any way goes on from here.
+      if (open && !state.entry) keepposition();
       state.entry = open;
       if (open) {
         showtext($('entry-input'), value, caret);
@@ -513,6 +525,13 @@
     if (fs.analyzePath('/vandrel/vandrel.ini').exists)
       store.setsettingsfile(fs.readFile('/vandrel/vandrel.ini', {encoding: 'utf8'}));
     if (!state.menu.running) keepram();
+    keepposition();
+  }
+
+  function keepposition() {
+    if (!player) return;
+    const fs = player.module.FS;
+    if (fs.analyzePath('/vandrel/position.pos').exists) store.setposition(fs.readFile('/vandrel/position.pos'));
   }
 
   // The device's memory inside the running core, or null when no core runs.
@@ -952,6 +971,8 @@
     const files = {};
     const ram = store.ram();
     if (ram) files['/vandrel/ram.dat'] = ram;
+    const position = store.position();
+    if (position) files['/vandrel/position.pos'] = position;
     const settings = store.settingsfile();
     if (settings) files['/vandrel/vandrel.ini'] = settings;
     const started = await vandrelModule.start([], files, {vandrelView: view, vandrelSpeak: speak, vandrelSpeech: speech,
