@@ -127,22 +127,6 @@ const char* refusaltext(positionfile::refusal why)
     return desktoptexts::text(desktoptexts::positionforeign);
 }
 
-std::string keptbytes()
-{
-    return cancontinue() ? positionfile::encode(history[selected]) : std::string();
-}
-
-positionfile::refusal loadbytes(const std::string& bytes)
-{
-    if (!program)
-        return positionfile::refusal::otherprogram;
-    positions::position p;
-    const positionfile::refusal why = positionfile::decode(bytes, *program, p);
-    if (why == positionfile::refusal::none)
-        choose(std::move(p));
-    return why;
-}
-
 void reset()
 {
     program.reset();

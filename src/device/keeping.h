@@ -37,10 +37,6 @@ positionfile::refusal loadfrom(const std::string& file);
 // Why a position was refused, in the interface language in force (UTF-8).
 const char* refusaltext(positionfile::refusal why);
 
-// The position to go on from, as bytes (the web page keeps it in the browser's storage).
-std::string keptbytes();
-positionfile::refusal loadbytes(const std::string& bytes);
-
 // Back to the start: nothing kept, no program.
 void reset();
 
