@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keeping.h"
 
+#include "platform/replacefile.h"
+#include "port/port.h"
 #include "runtime/screen.h"
 #include "text/desktoptexts.h"
 
@@ -17,6 +19,18 @@ std::string keptfile;
 std::deque<positions::position> history;
 // The position to go on from: an index into history.
 std::size_t selected = 0;
+// The position to go on from, not yet in its file, and whether its writing is on its way.
+std::string unwritten;
+bool writing = false;
+
+void writeunwritten()
+{
+    writing = false;
+    if (unwritten.empty() || keptfile.empty())
+        return;
+    replacefile(keptfile, unwritten);
+    unwritten.clear();
+}
 
 void keep(const positions::position& p)
 {
@@ -27,8 +41,18 @@ void keep(const positions::position& p)
     if (history.size() > depth)
         history.pop_front();
     selected = history.size() - 1;
-    if (!keptfile.empty())
-        positionfile::save(keptfile, p);
+    if (keptfile.empty())
+        return;
+    // The file is written from the loop, once the prompt has been shown: a write at the prompt
+    // itself would hold the prompt back from the lines before it, and a console screen reader
+    // that reads them as one burst then reads only part of them.
+    unwritten = positionfile::encode(p);
+    if (!port::installed()) {
+        writeunwritten();
+    } else if (!writing) {
+        writing = true;
+        port::post(writeunwritten);
+    }
 }
 
 // The screen as it was at the position to go on from, for the player to review before going on.
@@ -77,6 +101,7 @@ void goback()
     if (!cangoback())
         return;
     --selected;
+    unwritten.clear();
     if (!keptfile.empty())
         positionfile::save(keptfile, history[selected]);
     show();
@@ -102,6 +127,7 @@ positionfile::refusal loadfrom(const std::string& file)
     const positionfile::refusal why = positionfile::load(file, *program, p);
     if (why == positionfile::refusal::none) {
         choose(std::move(p));
+        unwritten.clear();
         if (!keptfile.empty())
             positionfile::save(keptfile, history[selected]);
         show();
@@ -127,8 +153,15 @@ const char* refusaltext(positionfile::refusal why)
     return desktoptexts::text(desktoptexts::positionforeign);
 }
 
+void flush()
+{
+    writeunwritten();
+}
+
 void reset()
 {
+    unwritten.clear();
+    writing = false;
     program.reset();
     keptfile.clear();
     history.clear();

@@ -37,6 +37,10 @@ positionfile::refusal loadfrom(const std::string& file);
 // Why a position was refused, in the interface language in force (UTF-8).
 const char* refusaltext(positionfile::refusal why);
 
+// Writes the position to go on from into its file now, if its writing is still on its way (the
+// program ends).
+void flush();
+
 // Back to the start: nothing kept, no program.
 void reset();
 

@@ -270,6 +270,7 @@ void StartsubmenuClick(const std::function<void()>& program)
 void exitsubmenuClick()
 {
     if (!running) {
+        keeping::flush();
         saveram();
         front().closewindow();
     } else {
@@ -279,6 +280,7 @@ void exitsubmenuClick()
 
 void endprocess()
 {
+    keeping::flush();
     saveram();
     stop();
 }
@@ -305,6 +307,7 @@ bool closerequested()
     if (closed)
         return true;
     try {
+        keeping::flush();
         saveram();
         freesound();
     } catch (const std::exception& e) {

@@ -72,6 +72,7 @@ TEST_F(Keeping, GoesBackAsFarAsSixtyFourPrompts)
     EXPECT_EQ(counter, 17);
 
     // The file holds it too: a later start of the program goes on from there.
+    keeping::flush();
     keeping::start(program, file);
     EXPECT_TRUE(keeping::cancontinue());
     EXPECT_FALSE(keeping::cangoback());

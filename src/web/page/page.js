@@ -197,8 +197,9 @@
     },
     entry(open, value, caret) {
       const entry = $('entry');
-      // A prompt: its position is kept at once, so a tab closed in any way goes on from here.
-      if (open && !state.entry) keepposition();
+      // A prompt: its position is kept, so a tab closed in any way goes on from here (the core
+      // writes it once the entry is shown).
+      if (open && !state.entry) setTimeout(keepposition, 500);
       state.entry = open;
       if (open) {
         showtext($('entry-input'), value, caret);
