@@ -13,6 +13,7 @@
 #include "device/boxes.h"
 #include "device/keeping.h"
 #include "device/session.h"
+#include "platform/clock.h"
 #include "platform/sound.h"
 #include "platform/screenreader.h"
 #include "program/vdrprog.h"
@@ -20,10 +21,12 @@
 #include "engines/engines.h"
 #include "text/desktoptexts.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -137,12 +140,18 @@ int main(int argc, char** argv)
 
     frontview quiet;
     frontdevice device(tty ? static_cast<frontview&>(*tty) : lines ? static_cast<frontview&>(*lines) : quiet);
-    if (tty)
+    if (tty) {
         tty->attach(device, port);
-    else if (lines)
+        // The program's pauses hand over what it printed before them first.
+        vclock::setsleeper([&tty](int ms) {
+            tty->flush();
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        });
+    } else if (lines) {
         lines->attach(device, port);
-    else
+    } else {
         port.box = [](const std::string&, bool) {};
+    }
 
     session::FormCreate(executable, runprog, &runproglayout);
     TDXSound::dropprepared();

@@ -87,10 +87,11 @@ std::size_t terminal::queriedwidth() const
 
 void terminal::restore()
 {
+    if (raw && (live.rows() > 1 || !current.empty() || entryopen || reviewopen))
+        live.freeze(live.rows());
+    flush();
     if (!raw)
         return;
-    if (live.rows() > 1 || !current.empty() || entryopen || reviewopen)
-        live.freeze(live.rows());
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
     raw = false;
 }
@@ -103,6 +104,7 @@ void terminal::attach(frontdevice& d, termport& p)
     port->box = [this](const std::string& text, bool error) { box(text, error); };
     port->ending = exitprogram;
     port->resized = [this] { resized(); };
+    port->beforesleep = [this] { flush(); };
     port->catchsignals();
 }
 
@@ -164,9 +166,17 @@ void terminal::notice(const std::string& utf8)
 
 void terminal::write(const std::string& cp1250)
 {
-    if (gone)
+    if (!gone)
+        gathered += set.out(cp1250);
+}
+
+void terminal::flush()
+{
+    const std::string out = std::move(gathered);
+    gathered.clear();
+    if (gone || out.empty())
         return;
-    if (!writeall(STDOUT_FILENO, set.out(cp1250))) {
+    if (!writeall(STDOUT_FILENO, out)) {
         // Nobody reads the terminal any more: the program ends as Exit does.
         gone = true;
         if (port)

@@ -37,6 +37,10 @@ public:
     void notice(const std::string& utf8);
     // The terminal back in the mode it was found in, the cursor on a fresh line.
     void restore();
+    // Writes what was gathered since the last time. The output goes out when the program stops
+    // to wait (the loop's sleep, a pause) in one write, so that a console screen reader finds the
+    // lines and the prompt after them as one change of the screen, as a user reads them.
+    void flush();
 
     void printed(const std::string& cp1250) override;
     void keytaken(const std::string& key) override;
@@ -55,7 +59,7 @@ private:
     void deliver(const devicekey& k);
     void box(const std::string& text, bool error);
     void resized();
-    // Writes code page 1250 text and control sequences.
+    // Gathers code page 1250 text and control sequences for the next flush.
     void write(const std::string& cp1250);
     // The output line, the entry and the review as rows, and the cursor among them.
     struct layout {
@@ -77,6 +81,7 @@ private:
     termios saved{};
     bool raw = false;
     bool gone = false;
+    std::string gathered;
     frontdevice* device = nullptr;
     termport* port = nullptr;
     std::size_t width = 80;

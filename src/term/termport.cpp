@@ -58,6 +58,8 @@ void termport::catchsignals()
 
 void termport::sleep(int timeout)
 {
+    if (beforesleep)
+        beforesleep();
     pollfd fds[2] = {{wake_[0], POLLIN, 0}, {watched, POLLIN, 0}};
     const int n = poll(fds, watched >= 0 ? 2 : 1, timeout);
     if (n > 0 && (fds[0].revents & POLLIN)) {

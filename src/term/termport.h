@@ -20,6 +20,8 @@ public:
     void catchsignals();
     std::function<void()> ending;
     std::function<void()> resized;
+    // Called each time before the loop sleeps, or looks for events without sleeping.
+    std::function<void()> beforesleep;
 
 protected:
     void sleep(int timeout) override;
