@@ -32,8 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < lines.size(); ++i)
             parser.line(lines[i], "fuzz.bas", static_cast<int>(i + 1));
         const basic::program prog = parser.finish();
-        const std::string code = basic::generate(prog, "runprog", {"fuzz.bas"}, "fuzz.cpp");
+        const std::string code = basic::generate(prog, "runprog", {"fuzz.bas"}, "fuzz.cpp", 0);
         FUZZ_CHECK(code.find("void runprog()") != std::string::npos);
+        // Every INPUT is a prompt that a run can go on from.
+        for (int i = 1; i <= prog.prompts; ++i)
+            FUZZ_CHECK(code.find("prompt" + std::to_string(i) + ":;") != std::string::npos);
         for (const basic::basicline& l : prog.lines)
             FUZZ_CHECK(code.find("line" + std::to_string(l.number) + ":;") != std::string::npos);
     } catch (const basic::translateerror& e) {
