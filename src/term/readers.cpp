@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readers.h"
 
+#include "platform/profile.h"
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -123,31 +125,6 @@ std::string lowered(std::string word)
     return word;
 }
 
-// A setting of an INI file (keys in any case), or empty.
-std::string setting(const std::filesystem::path& file, const std::string& section, std::string key)
-{
-    key = lowered(key);
-    std::ifstream in(file);
-    std::string at, value;
-    for (std::string line; std::getline(in, line);) {
-        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
-            line.pop_back();
-        if (!line.empty() && line[0] == '[') {
-            at = line.substr(1, line.find(']') - 1);
-        } else if (at == section) {
-            const auto eq = line.find('=');
-            std::string name = line.substr(0, eq);
-            while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
-                name.pop_back();
-            if (eq != std::string::npos && lowered(name) == key) {
-                value = line.substr(eq + 1);
-                value.erase(0, value.find_first_not_of(" \t"));
-            }
-        }
-    }
-    return value;
-}
-
 // Whether a Fenrir says typed characters: its --options override its settings file (given with
 // --setting, relative to where it was started, or else the system's), which overrides its own
 // default of silence.
@@ -186,7 +163,7 @@ bool fenrirechoes(const std::filesystem::path& base, const std::filesystem::path
     }
     if (file.empty() || !std::filesystem::is_regular_file(settings, ec))
         settings = base / "etc/fenrirscreenreader/settings/settings.conf";
-    const std::string v = lowered(setting(settings, "keyboard", "charEcho"));
+    const std::string v = lowered(profile::readstring(settings.string(), "keyboard", "charEcho", ""));
     return v == "1" || v == "yes" || v == "true" || v == "on";
 }
 
